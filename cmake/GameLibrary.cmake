@@ -1,0 +1,12 @@
+# The game itself: one library over the subsystem folders, which call each other freely.
+set(HAULAGE_GAME_FOLDERS data scene ZR vehicle traffic ui publisher)
+set(game_sources)
+foreach(folder IN LISTS HAULAGE_GAME_FOLDERS)
+  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  list(APPEND game_sources ${folder_sources})
+endforeach()
+add_library(game STATIC ${game_sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(game PUBLIC platform)
+target_compile_definitions(game PUBLIC HAULAGE_ASSET_DIR="${HAULAGE_ASSET_DIR}")
+haulage_warnings(game)

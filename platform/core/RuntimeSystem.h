@@ -1,0 +1,23 @@
+#pragma once
+
+namespace platform {
+
+// An engine service that takes part in the frame loop (input, physics, rendering, audio).
+// Systems run in the order of their Priority (lower first) at each of these points.
+class RuntimeSystem {
+public:
+    virtual ~RuntimeSystem() = default;
+    virtual int Priority() const { return 0; }
+    // Start of the frame, before any component runs (input is read here).
+    virtual void BeginFrame() {}
+    // After the components' OnPhysicsStep, once per fixed step.
+    virtual void PhysicsStep(float /*fixedDelta*/) {}
+    // After OnLateFrame: draw the frame.
+    virtual void Render() {}
+    // After the GUI pass: present the frame.
+    virtual void Present() {}
+    // After destroyed objects are gone and scene loads applied.
+    virtual void EndFrame() {}
+};
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "platform/core/Runtime.h"
+TEST(Smoke, Builds) { platform::Runtime r; r.StepFrames(2); SUCCEED(); }
