@@ -1,8 +1,26 @@
-#include "platform/core/Runtime.h"
-#include "platform/log/Log.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-    platform::Runtime runtime;
-    runtime.StepFrames(3);
-    return 0;
+#include "platform/host/CommandLine.h"
+#include "platform/host/Host.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto cl = platform::ParseCommandLine(args, error);
+    if (!cl) {
+        std::fprintf(stderr, "haulage: %s\n%s", error.c_str(), platform::CommandLineUsage("haulage").c_str());
+        return 2;
+    }
+    if (cl->showHelp) {
+        std::printf("%s", platform::CommandLineUsage("haulage").c_str());
+        return 0;
+    }
+    if (cl->showVersion) {
+        std::printf("haulage v1.0\n");
+        return 0;
+    }
+    platform::Host host(cl->options);
+    return host.Run();
 }
