@@ -70,7 +70,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* ownerKey, std
     Entry entry{id, ownerKey, std::move(owner), h};
     SetClock(_gameTime, _realTime, _frame);
     bool wasResuming = std::exchange(_resuming, true);
-    bool alive = Step(h, false);
+    bool alive = Step(h, false, true);
     _resuming = wasResuming;
     if (!alive) {
         DestroyChain(entry.root);
@@ -98,8 +98,9 @@ bool RoutineScheduler::IsReady(const Routine::Wait& w, bool endOfFrame) const {
     return false;
 }
 
-bool RoutineScheduler::Step(Routine::Handle root, bool endOfFrame) {
-    bool resumedOnce = false;
+bool RoutineScheduler::Step(Routine::Handle root, bool endOfFrame, bool justStarted) {
+    // A just-started routine has had its run for this pass: it goes to its first real wait only.
+    bool resumedOnce = justStarted;
     for (;;) {
         Routine::Handle parent;
         Routine::Handle leaf = root;
@@ -137,7 +138,7 @@ void RoutineScheduler::ResumeAll(bool endOfFrame) {
             continue;
         }
         Routine::Handle root = _entries[i].root;
-        bool alive = Step(root, endOfFrame);
+        bool alive = Step(root, endOfFrame, false);
         if (!alive) {
             DestroyChain(root);
             _entries[i].root = {};

@@ -93,7 +93,7 @@ private:
         Routine::Handle root;
     };
     // Resumes the entry as far as it goes in this pass; false when it has finished.
-    bool Step(Routine::Handle root, bool endOfFrame);
+    bool Step(Routine::Handle root, bool endOfFrame, bool justStarted);
     bool IsReady(const Routine::Wait& wait, bool endOfFrame) const;
     void ResumeAll(bool endOfFrame);
     static void DestroyChain(Routine::Handle root);
