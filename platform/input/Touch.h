@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/math/Math.h"
+
+namespace platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen this frame. Positions are screen pixels from the bottom-left corner,
+// y up. A finger's id stays the same from Began to Ended; ids are small numbers (0, 1, 2...) and
+// are reused after a finger lifts. The left mouse button counts as finger 0 while it is held.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{0};
+    Vec2 deltaPosition{0};   // since the last frame
+    float deltaTime = 0;     // since the last change
+};
+
+}  // namespace platform
