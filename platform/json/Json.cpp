@@ -1,5 +1,6 @@
 #include "platform/json/Json.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace platform {
@@ -9,30 +10,45 @@ struct JsonValue::ListData {
 };
 
 struct JsonValue::DictData {
-    std::vector<Entry> entries;
-    std::unordered_map<std::string, size_t> index;  // key -> position in entries
+    // Small dictionaries (most of a document) are searched in order; larger ones get an index.
+    static constexpr size_t kIndexFrom = 12;
 
-    const JsonValue* Find(std::string_view key) const {
+    std::vector<Entry> entries;
+    std::unordered_map<std::string, size_t> index;  // key -> position in entries, once large
+
+    std::optional<size_t> Position(std::string_view key) const {
+        if (entries.size() < kIndexFrom) {
+            for (size_t i = 0; i < entries.size(); ++i)
+                if (entries[i].first == key) return i;
+            return std::nullopt;
+        }
         auto it = index.find(std::string(key));
-        return it == index.end() ? nullptr : &entries[it->second].second;
+        if (it == index.end()) return std::nullopt;
+        return it->second;
+    }
+    const JsonValue* Find(std::string_view key) const {
+        auto at = Position(key);
+        return at ? &entries[*at].second : nullptr;
     }
     void Put(std::string_view key, JsonValue value) {
-        std::string k(key);
-        auto it = index.find(k);
-        if (it != index.end()) {
-            entries[it->second].second = std::move(value);
+        if (auto at = Position(key)) {
+            entries[*at].second = std::move(value);
             return;
         }
-        index.emplace(k, entries.size());
-        entries.emplace_back(std::move(k), std::move(value));
+        entries.emplace_back(std::string(key), std::move(value));
+        if (entries.size() == kIndexFrom) {
+            for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].first, i);
+        } else if (entries.size() > kIndexFrom) {
+            index.emplace(entries.back().first, entries.size() - 1);
+        }
     }
     bool Erase(std::string_view key) {
-        auto it = index.find(std::string(key));
-        if (it == index.end()) return false;
-        size_t at = it->second;
-        index.erase(it);
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
-        for (size_t i = at; i < entries.size(); ++i) index[entries[i].first] = i;
+        auto at = Position(key);
+        if (!at) return false;
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(*at));
+        index.clear();
+        if (entries.size() >= kIndexFrom)
+            for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].first, i);
         return true;
     }
 };

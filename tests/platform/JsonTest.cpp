@@ -107,6 +107,37 @@ TEST(Json, KeysKeepInsertionOrder) {
     EXPECT_EQ(JsonWrite(Parsed(R"({"k":1,"j":2,"k":3})")), R"({"k":3,"j":2})");
 }
 
+TEST(Json, LargeDictionaryKeepsOrderAndFindsEveryKey) {
+    JsonValue d = JsonValue::MakeDict();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 100; ++i) {
+        std::string key = std::to_string((i * 37) % 100) + "_k";
+        d.Set(key, int32_t{i});
+        expected.push_back(key);
+    }
+    // Removing shrinks it below and above the size where lookups change strategy.
+    for (int i = 0; i < 95; i += 2) {
+        EXPECT_TRUE(d.Remove(expected[static_cast<size_t>(i)]));
+        expected[static_cast<size_t>(i)].clear();
+    }
+    std::erase(expected, std::string());
+    d.Set(expected[3], "replaced");
+    EXPECT_EQ(d.Keys(), expected);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_TRUE(d.Has(expected[i])) << expected[i];
+        if (i != 3) EXPECT_EQ(d.Get(expected[i]).Type(), JsonType::Int);
+    }
+    EXPECT_EQ(d.Get(expected[3]).AsString(), "replaced");
+    EXPECT_FALSE(d.Has("0_k"));
+    while (d.Size() > 3) d.Remove(d.Keys().front());
+    EXPECT_EQ(d.Keys(), std::vector<std::string>(expected.end() - 3, expected.end()));
+    EXPECT_TRUE(d.Has(expected.back()));
+    d.Clear();
+    EXPECT_FALSE(d.Has(expected.back()));
+    d.Set("again", true);
+    EXPECT_EQ(JsonWrite(d), R"({"again":true})");
+}
+
 TEST(Json, MissingAndNullAreDifferent) {
     JsonValue d = Parsed(R"({"n":null})");
     EXPECT_TRUE(d.Has("n"));
