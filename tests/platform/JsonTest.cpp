@@ -125,7 +125,9 @@ TEST(Json, LargeDictionaryKeepsOrderAndFindsEveryKey) {
     EXPECT_EQ(d.Keys(), expected);
     for (size_t i = 0; i < expected.size(); ++i) {
         ASSERT_TRUE(d.Has(expected[i])) << expected[i];
-        if (i != 3) EXPECT_EQ(d.Get(expected[i]).Type(), JsonType::Int);
+        if (i != 3) {
+            EXPECT_EQ(d.Get(expected[i]).Type(), JsonType::Int);
+        }
     }
     EXPECT_EQ(d.Get(expected[3]).AsString(), "replaced");
     EXPECT_FALSE(d.Has("0_k"));
