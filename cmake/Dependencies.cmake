@@ -8,3 +8,5 @@ find_package(GTest REQUIRED)
 if(HAULAGE_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
+# Rigid-body physics.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
