@@ -1,5 +1,7 @@
 #include "ZR/ZRDestinationTable.h"
 
+#include "ZR/ZRCellKey.h"
+#include "ZR/ZRCellTable.h"
 #include "platform/log/Log.h"
 
 ZRDestinationTable& ZRDestinationTable::Instance() {
@@ -36,6 +38,16 @@ int ZRDestinationTable::Offer(int32_t assetPrefabId, const platform::JsonValue& 
         return slot;
     }
     return -1;
+}
+
+void ZRDestinationTable::Fill(const ZRCellTable& cells) {
+    Cursor cursor;
+    for (const auto& entry : cells.Entries()) {
+        int32_t x = 0, y = 0;
+        if (!ZRParseCellKey(entry.key, x, y)) continue;
+        for (const auto& asset : entry.data->assets)
+            if (asset.custom) Offer(asset.prefabid, *asset.custom, x, y, cursor);
+    }
 }
 
 void ZRDestinationTable::Reset() { _slots = {}; }

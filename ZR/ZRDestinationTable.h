@@ -5,6 +5,8 @@
 
 #include "platform/json/Json.h"
 
+class ZRCellTable;
+
 // The 54 destination slots of the job offers, shared by every scene for the whole process:
 // slot i holds the name and the cell of cargo centre i. The world manager fills it from the
 // map's cargo centres, in table order, into four fixed ranges chosen by the centre's asset
@@ -39,6 +41,10 @@ public:
     // running slot of its range. Returns the slot written, or -1. A range that is full takes
     // no more centres (logged).
     int Offer(int32_t assetPrefabId, const platform::JsonValue& custom, int cellX, int cellY, Cursor& cursor);
+
+    // Every asset of every record, in table order and asset order, offered once. Slots that no
+    // centre fills keep what they held.
+    void Fill(const ZRCellTable& cells);
 
     // Back to the empty table (tests).
     void Reset();

@@ -1,0 +1,196 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ZR/ZRAssetType.h"
+#include "ZR/ZRCellTable.h"
+#include "ZR/ZRMap.h"
+#include "ZR/ZRDirection.h"
+#include "ZR/ZRKeyedPool.h"
+#include "ZR/ZRRoadData.h"
+#include "ZR/ZRSubLevel.h"
+#include "ZR/ZRWorldEvent.h"
+#include "platform/core/Component.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Math.h"
+
+class TrafficWaypoint;
+class ZRAsset;
+class ZRAssetData;
+class ZRCell;
+class ZRCellData;
+class ZRNPCTarget;
+
+namespace platform {
+class SceneObject;
+class Transform;
+}
+
+// The streamed world of the driving scene: the cell and asset templates, the cell table read
+// from the map, the pools of cells, assets, pedestrian targets and pedestrians, the live cells,
+// the world origin cell and the spawn point.
+//
+// The manager does not decide when cells come and go: each live ZRCell fetches its neighbours
+// and releases itself. GetCell makes a grid position live (from the pool, from the map record,
+// or made up from the cell seed where the map has none) and ReleaseCell takes it back.
+//
+// How the driving scene uses it: wait until IsReady(), then InitializeSpawn(saved cell, side)
+// makes the spawn cell live at the world origin and places SpawnPoint(); the truck's tracker
+// reports each new cell with UpdatePlayerCell, which fires OnCellChanged; SetWorldOrigin moves
+// the live cells and returns the shift the caller adds to everything else in world space.
+//
+// Event arguments (std::any): OnCellChanged a std::vector<std::any>{ZRCell*, TrafficWaypoint*};
+// OnPathUpdated the route target; OnTargetReached and OnNextTarget a std::vector<std::any> of
+// the destination point, the route target, the route index and the route entry count (int32_t).
+class ZRManager : public platform::Component {
+public:
+    // Scene settings (set before the component is created).
+    int32_t RandomSeed = 0;
+    std::vector<platform::Prefab> CellPrefabs;
+    std::vector<platform::Prefab> Assets;
+    // Left turn, right turn, straight on.
+    std::vector<platform::Prefab> DirectionPrefabs;
+    platform::Prefab NPCWaypoint;
+    std::vector<platform::Prefab> NPCPrefabs;
+    std::string SpawnCell;
+    std::string SavePath = "Assets\\ZR\\Maps\\map.zr";
+    bool LoadMap = false;
+    int32_t NPCCap = 5;
+    std::vector<std::shared_ptr<ZRSubLevel>> SubLevels;
+
+    static ZRManager* Instance() { return _instance.Get(); }
+
+    static ZRDirection GetOppositeDirection(int32_t side) { return ::GetOppositeDirection(side); }
+    static ZRDirection GetExitDirection(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+        return ::GetExitDirection(fromX, fromY, toX, toY);
+    }
+
+    // The cell templates by id: one inactive copy of each, also read by the route search.
+    const std::unordered_map<int32_t, ZRCell*>& Prefabs() const { return _prefabs; }
+    ZRCellTable& Cells() { return _map.cells; }
+    const ZRCellTable& Cells() const { return _map.cells; }
+    // The asset templates by id: one inactive copy of each.
+    const std::unordered_map<int32_t, ZRAsset*>& Asset2Prefab() const { return _asset2Prefab; }
+    int32_t LevelVersion() const { return _levelVersion; }
+    void SetLevelVersion(int32_t version) { _levelVersion = version; }
+
+    // The live cell at (x, y). altitude and fromCell are not used (the record has the height);
+    // lines and entry choose the template of a made-up cell: the lanes entering it and the side
+    // they enter through. nullptr when no template fits or the record names no template (logged).
+    ZRCell* GetCell(int32_t x, int32_t y, int32_t altitude, int32_t lines, int32_t entry, ZRCell* fromCell);
+    // Returns a live cell and everything placed in it to the pools.
+    void ReleaseCell(ZRCell* cell);
+    // The cell seed: the world seed XOR the sum of the key's MD5 as four little-endian words.
+    uint32_t CalcRandomSeed(int32_t x, int32_t y) const;
+    // The template of a made-up cell: element i modulo the count of the templates with exactly
+    // `lines` entry lanes on side `entry`; -1 when there is none (logged).
+    int32_t GetEntryCell(int32_t lines, int32_t entry, uint32_t i) const;
+    void InitializeCellCache();
+
+    void SpawnCellAssets(ZRCell& cell, const ZRCellData& record);
+    void SpawnAsset(ZRCell& cell, const ZRAssetData& asset);
+    ZRAsset* GetCellAsset(int32_t id);
+    ZRAsset* GetRandomCellAsset(ZRAssetType kind, uint32_t seed);
+
+    void SpawnCellNPCs(ZRCell& cell, const ZRCellData& record);
+    ZRNPCTarget* GetNPCTarget();
+    void ReleaseNPCTarget(ZRNPCTarget* target);
+    platform::SceneObject* GetNPC();
+    void ReleaseNPC(platform::SceneObject* npc);
+
+    // Places the spawn point once (later calls are ignored): makes the cell the world origin and
+    // live, and stands the spawn point one waypoint into the cell on an entry of side `entry`
+    // (0: any). A key without a record falls back to the map's spawn cell; a side without an
+    // entry takes any entry.
+    void InitializeSpawn(const std::string& key, int32_t entry);
+    platform::Transform* SpawnPoint() const;
+    TrafficWaypoint* SpawnWaypoint() const { return _spawnWaypoint.Get(); }
+
+    // Moves the world origin cell to (x, y) and returns the shift every other world object must
+    // add to its position; zero when (x, y) is the origin already.
+    platform::Vec3 SetWorldOrigin(int32_t x, int32_t y);
+    int32_t WorldX() const { return _worldX; }
+    int32_t WorldY() const { return _worldY; }
+
+    // True with no minimap, otherwise once the minimap's tiles are built.
+    bool IsReady() const;
+    // Removes the spawn point and releases every live cell; table, origin and route stay.
+    void ResetMap();
+    void HideDirectionArrows();
+    // Fills the process-wide destination table from the map's cargo centres.
+    void DebugCellData();
+
+    // The tracker's report that the player entered cell c at waypoint wp: fires OnCellChanged,
+    // then hands the cell to the route guidance.
+    void UpdatePlayerCell(ZRCell* c, TrafficWaypoint* wp);
+
+    ZRWorldEvent& OnCellChanged() { return _onCellChanged; }
+    ZRWorldEvent& OnPathUpdated() { return _onPathUpdated; }
+    ZRWorldEvent& OnTargetReached() { return _onTargetReached; }
+    ZRWorldEvent& OnNextTarget() { return _onNextTarget; }
+
+    // Live cells in the order in which they became live.
+    const std::vector<platform::Ref<ZRCell>>& VisibleCells() const { return _visibleCells; }
+
+    // While set, cells made live are only drawn (the minimap's pass): they do not stream and
+    // place no pedestrians, and their assets can tell from their cell not to start gameplay.
+    void SetRenderOnly(bool renderOnly) { _renderOnly = renderOnly; }
+    bool RenderOnly() const { return _renderOnly; }
+
+    // Copies made from a template so far (pool misses), for tests and measurements.
+    int CellsCreated() const { return _cellsCreated; }
+    int AssetsCreated() const { return _assetsCreated; }
+    size_t PooledCellCount() const { return _cellCache.TotalCount(); }
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    ZRCell* TakeCellCopy(int32_t templateId);
+    ZRAsset* TakeAsset(int32_t id);
+    platform::SceneObject* TemplateHolder();
+    std::string ResolveSpawnKey(const std::string& key) const;
+
+    static inline platform::Ref<ZRManager> _instance;
+
+    std::unordered_map<int32_t, ZRCell*> _prefabs;
+    std::unordered_map<int32_t, const platform::Prefab*> _cellPrefabById;
+    ZRMap _map;  // the cell table; records are added, never removed
+    ZRKeyedPool<ZRCell> _cellCache;
+    std::map<ZRAssetType, std::vector<int32_t>> _assetPrefabs;
+    ZRKeyedPool<ZRAsset> _assetCache;
+    std::unordered_map<int32_t, ZRAsset*> _asset2Prefab;
+    std::unordered_map<int32_t, const platform::Prefab*> _assetPrefabById;
+    // lanes -> side (North, South, West, East) -> template ids in CellPrefabs order
+    std::map<int32_t, std::array<std::vector<int32_t>, 4>> _line2entry;
+    std::vector<platform::Ref<ZRNPCTarget>> _npcTargetCache;
+    std::vector<platform::Ref<platform::SceneObject>> _npcCache;
+    std::vector<platform::Ref<ZRCell>> _visibleCells;
+    int32_t _worldX = 0;
+    int32_t _worldY = 0;
+    uint32_t _random = 0;
+    platform::Ref<platform::SceneObject> _spawnPoint;
+    platform::Ref<TrafficWaypoint> _spawnWaypoint;
+    int32_t _levelVersion = 0;
+    std::unordered_map<int32_t, ZRNPCTarget*> _npctmap;
+    ZRWorldEvent _onTargetReached;
+    ZRWorldEvent _onCellChanged;
+    ZRWorldEvent _onPathUpdated;
+    ZRWorldEvent _onNextTarget;
+    std::vector<ZRRoadData> _roadData;
+    std::vector<ZRRoadData> _roadDataCache;
+
+    // The scene's spawn cell as set before InitializeSpawn replaces it.
+    std::string _mapSpawnCell;
+    platform::Ref<platform::SceneObject> _templateHolder;
+    bool _renderOnly = false;
+    int _cellsCreated = 0;
+    int _assetsCreated = 0;
+};
