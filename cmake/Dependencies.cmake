@@ -8,5 +8,9 @@ find_package(GTest REQUIRED)
 if(HAULAGE_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
+# Window, rendering and sound: SDL2, OpenGL through libepoxy, EGL for offscreen rendering.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 # Rigid-body physics.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

@@ -8,8 +8,8 @@ class Renderer;
 
 // A light at its object. A directional light (the sun) shines along the object's forward
 // direction everywhere; a point light shines from the object's position, fading to nothing at
-// Range. The renderer uses the brightest enabled directional light and the point lights nearest
-// to each drawn object (up to Renderer::kMaxPointLights).
+// Range. The renderer uses the brightest enabled directional light and, per camera, the point
+// lights nearest to it that reach into its view (up to Renderer::kMaxPointLights).
 class Light : public Component {
 public:
     enum class Kind { Directional, Point };
@@ -26,9 +26,6 @@ public:
     void SetIntensity(float intensity) { _intensity = intensity; }
     float Range() const { return _range; }
     void SetRange(float range) { _range = range; }
-    // Lights only objects on these layers.
-    uint32_t CullingMask() const { return _cullingMask; }
-    void SetCullingMask(uint32_t mask) { _cullingMask = mask; }
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -39,7 +36,6 @@ private:
     Color _color = Color::White();
     float _intensity = 1;
     float _range = 10;
-    uint32_t _cullingMask = 0xffffffffu;
     Renderer* _registeredWith = nullptr;
     int _registryIndex = -1;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/RuntimeSystem.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenCanvas.h"
@@ -18,6 +19,7 @@ class MeshRenderer;
 class Texture;
 class RenderBackend;
 struct DrawItem;
+struct PassData;
 
 // What the last frame drew.
 struct RenderStats {
@@ -93,10 +95,16 @@ public:
     static Renderer* Current();
 
 private:
-    struct PassLights;
+    struct Placed {
+        Mat4 world;
+        Bounds bounds;
+        bool drawable;
+    };
+    void PlaceRenderers();
     void DrawCameraPass(Camera& camera, bool updateVisibility);
-    void GatherLights(const Camera& camera, PassLights& out) const;
+    void FillPass(const Camera& camera, PassData& pass) const;
     void ApplyVisibilityChanges();
+    static void TellVisibility(MeshRenderer& r, bool visible);
 
     std::unique_ptr<RenderBackend> _backend;
     RenderSettings _settings;
@@ -115,6 +123,7 @@ private:
     // Reused every frame so the hot path does not allocate.
     std::vector<Camera*> _cameraOrder;
     std::vector<DrawItem> _items;
+    std::vector<Placed> _placed;
     std::vector<MeshRenderer*> _visibilityChanges;
 };
 

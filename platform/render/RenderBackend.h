@@ -1,0 +1,84 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/math/Math.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Color.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+class Mesh;
+class Material;
+class ScreenCanvas;
+class Texture;
+
+// Backend side of the renderer: what one camera pass hands to the backend. Game code never
+// includes this.
+struct DrawItem {
+    const Mesh* mesh;
+    const Material* material;
+    Mat4 model;
+    float distance;   // from the camera, for transparent ordering
+    int submesh;
+    bool mirrored;    // negative scale: winding turned
+};
+
+struct PointLightData {
+    Vec3 position;
+    Vec3 color;  // colour × intensity
+    float range;
+};
+
+struct PassData {
+    const Texture* target = nullptr;  // nullptr: the screen
+    int viewport[4] = {0, 0, 1, 1};   // pixels: x, y, width, height
+    Camera::Clear clear = Camera::Clear::ColorAndDepth;
+    Color clearColor;
+    Mat4 view{1};
+    Mat4 projection{1};
+    Vec3 cameraPosition{0};
+    bool hasSun = false;
+    Vec3 sunDirection{0, -1, 0};  // the way the light travels
+    Vec3 sunColor{1};
+    Vec3 ambient{0};
+    bool fog = false;
+    Vec3 fogColor{0};
+    float fogStart = 0;
+    float fogEnd = 1;
+    int pointCount = 0;
+    PointLightData points[Renderer::kMaxPointLights];
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual const char* Name() const = 0;
+    virtual bool HasPixels() const = 0;
+    // Start of a frame: the screen's size.
+    virtual void BeginFrame(int width, int height) = 0;
+    // Items come sorted: opaque ones grouped by material and mesh, then transparent far to near.
+    virtual void DrawPass(const PassData& pass, const DrawItem* items, size_t count, RenderStats& stats) = 0;
+    virtual void DrawCanvas(const ScreenCanvas& canvas, int width, int height) = 0;
+    // Shows the frame (windows) and finishes it.
+    virtual void EndFrame() = 0;
+    // RGBA rows bottom first from a render target, or the screen with target nullptr.
+    virtual bool ReadPixels(const Texture* target, int x, int y, int width, int height, uint8_t* out) = 0;
+};
+
+// Draws nothing and has no pixels; culling and visibility still run in the renderer.
+class NullRenderBackend : public RenderBackend {
+public:
+    const char* Name() const override { return "null"; }
+    bool HasPixels() const override { return false; }
+    void BeginFrame(int, int) override {}
+    void DrawPass(const PassData&, const DrawItem*, size_t count, RenderStats& stats) override {
+        stats.drawCalls += static_cast<int>(count);
+    }
+    void DrawCanvas(const ScreenCanvas&, int, int) override {}
+    void EndFrame() override {}
+    bool ReadPixels(const Texture*, int, int, int, int, uint8_t*) override { return false; }
+};
+
+}  // namespace platform

@@ -1,0 +1,380 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+namespace {
+
+struct Frustum {
+    Vec4 planes[6];
+    explicit Frustum(const Mat4& m) {
+        Vec4 r0{m[0][0], m[1][0], m[2][0], m[3][0]};
+        Vec4 r1{m[0][1], m[1][1], m[2][1], m[3][1]};
+        Vec4 r2{m[0][2], m[1][2], m[2][2], m[3][2]};
+        Vec4 r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+        planes[0] = r3 + r0;
+        planes[1] = r3 - r0;
+        planes[2] = r3 + r1;
+        planes[3] = r3 - r1;
+        planes[4] = r3 + r2;
+        planes[5] = r3 - r2;
+    }
+    bool Intersects(const Bounds& b) const {
+        for (const Vec4& p : planes) {
+            Vec3 v{p.x >= 0 ? b.max.x : b.min.x, p.y >= 0 ? b.max.y : b.min.y, p.z >= 0 ? b.max.z : b.min.z};
+            if (p.x * v.x + p.y * v.y + p.z * v.z + p.w < 0) return false;
+        }
+        return true;
+    }
+};
+
+const Material& FallbackMaterial() {
+    static const Material m(Color(0.8f, 0.8f, 0.8f, 1));
+    return m;
+}
+
+Vec3 Rgb(const Color& c, float scale = 1) { return Vec3(c.r, c.g, c.b) * scale; }
+
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {
+    if (!_backend) _backend = std::make_unique<NullRenderBackend>();
+    _renderers.reserve(4096);
+    _items.reserve(8192);
+    _placed.reserve(4096);
+}
+
+Renderer::~Renderer() {
+    for (MeshRenderer* r : _renderers) {
+        r->_registeredWith = nullptr;
+        r->_registryIndex = -1;
+    }
+    for (Camera* c : _cameras) c->_registeredWith = nullptr;
+    for (Light* l : _lights) {
+        l->_registeredWith = nullptr;
+        l->_registryIndex = -1;
+    }
+}
+
+Renderer* Renderer::Current() {
+    Runtime* rt = Runtime::TryCurrent();
+    return rt ? rt->Get<Renderer>() : nullptr;
+}
+
+bool Renderer::HasPixels() const { return _backend->HasPixels(); }
+const char* Renderer::BackendName() const { return _backend->Name(); }
+
+void Renderer::SetScreenSize(int width, int height) {
+    _screenWidth = std::max(1, width);
+    _screenHeight = std::max(1, height);
+}
+
+void Renderer::Add(MeshRenderer& r) {
+    if (r._registeredWith == this) return;
+    r._registeredWith = this;
+    r._registryIndex = static_cast<int>(_renderers.size());
+    _renderers.push_back(&r);
+}
+
+void Renderer::Remove(MeshRenderer& r) {
+    if (r._registeredWith != this) return;
+    int i = r._registryIndex;
+    _renderers[i] = _renderers.back();
+    _renderers[i]->_registryIndex = i;
+    _renderers.pop_back();
+    r._registeredWith = nullptr;
+    r._registryIndex = -1;
+    if (r._visible) TellVisibility(r, false);
+}
+
+void Renderer::Add(Camera& c) {
+    if (c._registeredWith == this) return;
+    c._registeredWith = this;
+    c._enableOrder = ++_cameraEnableCounter;
+    _cameras.push_back(&c);
+}
+
+void Renderer::Remove(Camera& c) {
+    if (c._registeredWith != this) return;
+    _cameras.erase(std::remove(_cameras.begin(), _cameras.end(), &c), _cameras.end());
+    c._registeredWith = nullptr;
+}
+
+void Renderer::Add(Light& l) {
+    if (l._registeredWith == this) return;
+    l._registeredWith = this;
+    l._registryIndex = static_cast<int>(_lights.size());
+    _lights.push_back(&l);
+}
+
+void Renderer::Remove(Light& l) {
+    if (l._registeredWith != this) return;
+    int i = l._registryIndex;
+    _lights[i] = _lights.back();
+    _lights[i]->_registryIndex = i;
+    _lights.pop_back();
+    l._registeredWith = nullptr;
+    l._registryIndex = -1;
+}
+
+void Renderer::TellVisibility(MeshRenderer& r, bool visible) {
+    r._visible = visible;
+    SceneObject* o = r.Object();
+    if (!o) return;
+    // Hooks may add or remove components: walk a copy.
+    std::vector<std::shared_ptr<Component>> components = o->Components();
+    for (auto& c : components) {
+        if (c->IsDestroyed()) continue;
+        if (visible) c->OnBecameVisible();
+        else c->OnBecameInvisible();
+    }
+}
+
+void Renderer::PlaceRenderers() {
+    _placed.resize(_renderers.size());
+    for (size_t i = 0; i < _renderers.size(); ++i) {
+        MeshRenderer& r = *_renderers[i];
+        Placed& p = _placed[i];
+        const Mesh* mesh = r._mesh.get();
+        p.drawable = mesh && !mesh->indices.empty() && r.Object();
+        if (!p.drawable) continue;
+        p.world = r.Object()->GetTransform().LocalToWorld();
+        p.bounds = mesh->LocalBounds().Transformed(p.world);
+    }
+}
+
+void Renderer::FillPass(const Camera& camera, PassData& pass) const {
+    pass.target = camera.TargetTexture().get();
+    int w = camera.PixelWidth(), h = camera.PixelHeight();
+    const Vec4& vp = camera.Viewport();
+    pass.viewport[0] = static_cast<int>(std::lround(vp.x * w));
+    pass.viewport[1] = static_cast<int>(std::lround(vp.y * h));
+    pass.viewport[2] = std::max(1, static_cast<int>(std::lround(vp.z * w)));
+    pass.viewport[3] = std::max(1, static_cast<int>(std::lround(vp.w * h)));
+    pass.clear = camera.ClearMode();
+    pass.clearColor = camera.ClearColor();
+    pass.view = camera.ViewMatrix();
+    pass.projection = camera.ProjectionMatrix();
+    pass.cameraPosition = camera.Object() ? camera.Object()->GetTransform().Position() : Vec3(0);
+    pass.ambient = Rgb(_settings.ambient);
+    pass.fog = _settings.fog;
+    pass.fogColor = Rgb(_settings.fogColor);
+    pass.fogStart = _settings.fogStart;
+    pass.fogEnd = std::max(_settings.fogEnd, _settings.fogStart + 0.001f);
+
+    // The brightest sun; the point lights nearest the camera that can reach into its view.
+    pass.hasSun = false;
+    float bestSun = -1;
+    pass.pointCount = 0;
+    struct Candidate {
+        const Light* light;
+        float score;
+    };
+    Candidate best[kMaxPointLights];
+    int bestCount = 0;
+    Frustum frustum(pass.projection * pass.view);
+    for (const Light* l : _lights) {
+        if (!l->Object()) continue;
+        const Transform& t = l->Object()->GetTransform();
+        if (l->GetKind() == Light::Kind::Directional) {
+            float brightness = l->Intensity() * (l->GetColor().r + l->GetColor().g + l->GetColor().b);
+            if (brightness > bestSun) {
+                bestSun = brightness;
+                pass.hasSun = true;
+                pass.sunDirection = SafeNormalize(t.Forward());
+                pass.sunColor = Rgb(l->GetColor(), l->Intensity());
+            }
+            continue;
+        }
+        Vec3 pos = t.Position();
+        float range = l->Range();
+        if (range <= 0 || l->Intensity() <= 0) continue;
+        if (!frustum.Intersects(Bounds(pos - Vec3(range), pos + Vec3(range)))) continue;
+        float score = glm::length(pos - pass.cameraPosition) - range;
+        if (bestCount < kMaxPointLights) {
+            best[bestCount++] = {l, score};
+        } else {
+            int worst = 0;
+            for (int i = 1; i < bestCount; ++i)
+                if (best[i].score > best[worst].score) worst = i;
+            if (score < best[worst].score) best[worst] = {l, score};
+        }
+    }
+    for (int i = 0; i < bestCount; ++i) {
+        const Light* l = best[i].light;
+        pass.points[i] = {l->Object()->GetTransform().Position(), Rgb(l->GetColor(), l->Intensity()), l->Range()};
+    }
+    pass.pointCount = bestCount;
+}
+
+void Renderer::DrawCameraPass(Camera& camera, bool updateVisibility) {
+    if (!camera.Object()) return;
+    PassData pass;
+    FillPass(camera, pass);
+    Frustum frustum(pass.projection * pass.view);
+    uint32_t mask = camera.CullingMask();
+    const auto& layerCull = camera.LayerCullDistances();
+    Vec3 eye = pass.cameraPosition;
+
+    _items.clear();
+    for (size_t i = 0; i < _renderers.size(); ++i) {
+        const Placed& p = _placed[i];
+        if (!p.drawable) continue;
+        MeshRenderer& r = *_renderers[i];
+        int layer = r.Object()->Layer();
+        if (!(mask & Camera::LayerBit(layer))) continue;
+        ++_stats.renderersConsidered;
+        float distance = glm::length(p.bounds.Center() - eye);
+        float cull = layer >= 0 && layer < Camera::kLayerCount ? layerCull[layer] : 0;
+        if (cull > 0 && distance > cull) continue;
+        if (!frustum.Intersects(p.bounds)) continue;
+        ++_stats.renderersDrawn;
+        if (updateVisibility) r._seenStamp = _frameStamp;
+        const Mesh* mesh = r._mesh.get();
+        bool mirrored = glm::determinant(glm::mat3(p.world)) < 0;
+        int subs = mesh->SubmeshCount();
+        for (int s = 0; s < subs; ++s) {
+            const Material* m = r._materials.empty()
+                                    ? &FallbackMaterial()
+                                    : r._materials[std::min<size_t>(s, r._materials.size() - 1)].get();
+            if (!m) m = &FallbackMaterial();
+            _items.push_back({mesh, m, p.world, distance, s, mirrored});
+        }
+    }
+    // Opaque first, grouped so the backend can draw each material and mesh in one go; then
+    // transparent surfaces far to near.
+    std::sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) {
+        bool ta = a.material->Transparent(), tb = b.material->Transparent();
+        if (ta != tb) return !ta;
+        if (ta) return a.distance > b.distance;
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.submesh != b.submesh) return a.submesh < b.submesh;
+        return a.mirrored < b.mirrored;
+    });
+    _backend->DrawPass(pass, _items.data(), _items.size(), _stats);
+}
+
+void Renderer::Render() {
+    _stats = RenderStats();
+    ++_frameStamp;
+    _backend->BeginFrame(_screenWidth, _screenHeight);
+    _frameBegun = true;
+    PlaceRenderers();
+
+    _cameraOrder.clear();
+    for (Camera* c : _cameras)
+        if (c->IsActiveAndEnabled()) _cameraOrder.push_back(c);
+    std::stable_sort(_cameraOrder.begin(), _cameraOrder.end(), [](const Camera* a, const Camera* b) {
+        if (a->Depth() != b->Depth()) return a->Depth() < b->Depth();
+        return a->_enableOrder < b->_enableOrder;
+    });
+    // Nothing draws to the screen: it shows black.
+    bool screenCleared = false;
+    for (Camera* c : _cameraOrder)
+        if (!c->TargetTexture()) screenCleared = true;
+    if (!screenCleared) {
+        PassData blank;
+        blank.viewport[2] = _screenWidth;
+        blank.viewport[3] = _screenHeight;
+        blank.clearColor = Color::Black();
+        _backend->DrawPass(blank, nullptr, 0, _stats);
+    }
+    for (Camera* c : _cameraOrder) {
+        // An earlier camera's visibility hook may have switched this one off.
+        if (c->_registeredWith != this || !c->IsActiveAndEnabled()) continue;
+        ++_stats.cameras;
+        DrawCameraPass(*c, true);
+    }
+    ApplyVisibilityChanges();
+}
+
+void Renderer::ApplyVisibilityChanges() {
+    _visibilityChanges.clear();
+    for (MeshRenderer* r : _renderers) {
+        bool seen = r->_seenStamp == _frameStamp;
+        if (seen != r->_visible) _visibilityChanges.push_back(r);
+    }
+    for (MeshRenderer* r : _visibilityChanges) {
+        // An earlier hook may have disabled it (and told it already).
+        if (r->_registeredWith != this) continue;
+        bool seen = r->_seenStamp == _frameStamp;
+        if (seen != r->_visible) TellVisibility(*r, seen);
+    }
+}
+
+void Renderer::Present() {
+    if (!_frameBegun) _backend->BeginFrame(_screenWidth, _screenHeight);
+    _backend->DrawCanvas(_canvas, _screenWidth, _screenHeight);
+    _backend->EndFrame();
+    _canvas.Clear();
+    _frameBegun = false;
+}
+
+void Renderer::RenderCamera(Camera& camera) {
+    if (!_frameBegun) {
+        _backend->BeginFrame(_screenWidth, _screenHeight);
+        _frameBegun = true;
+    }
+    PlaceRenderers();
+    DrawCameraPass(camera, false);
+}
+
+bool Renderer::ReadPixels(const Texture* target, int x, int y, int width, int height, std::vector<uint8_t>& rgba) {
+    int tw = target ? target->Width() : _screenWidth;
+    int th = target ? target->Height() : _screenHeight;
+    if (target && !target->IsRenderTarget()) return false;
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > tw || y + height > th) return false;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    return _backend->ReadPixels(target, x, y, width, height, rgba.data());
+}
+
+bool Renderer::CopyPixels(const Texture* target, int x, int y, int width, int height, Texture& dest, int destX,
+                          int destY) {
+    std::vector<uint8_t> rgba;
+    if (!ReadPixels(target, x, y, width, height, rgba)) return false;
+    dest.SetPixels(destX, destY, width, height, rgba.data());
+    dest.Apply();
+    return true;
+}
+
+std::optional<Image> Renderer::Capture(const Texture* target) {
+    int w = target ? target->Width() : _screenWidth;
+    int h = target ? target->Height() : _screenHeight;
+    std::vector<uint8_t> rgba;
+    if (!ReadPixels(target, 0, 0, w, h, rgba)) return std::nullopt;
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.channels = 4;
+    img.pixels.resize(rgba.size());
+    size_t row = static_cast<size_t>(w) * 4;
+    for (int j = 0; j < h; ++j)
+        std::copy_n(&rgba[static_cast<size_t>(h - 1 - j) * row], row, &img.pixels[static_cast<size_t>(j) * row]);
+    return img;
+}
+
+bool Renderer::WriteScreenshot(const std::string& path) {
+    auto img = Capture(nullptr);
+    if (!img) {
+        Log::Error(std::string("Screenshot: the ") + BackendName() + " renderer has no pixels to write to " + path);
+        return false;
+    }
+    // Screenshots are opaque whatever the frame's alpha.
+    for (size_t i = 3; i < img->pixels.size(); i += 4) img->pixels[i] = 255;
+    return img->WritePng(path);
+}
+
+}  // namespace platform

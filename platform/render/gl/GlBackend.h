@@ -1,0 +1,70 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/gl/GlContext.h"
+
+namespace platform {
+
+// The OpenGL 3.3 core backend, in a window's context or an offscreen one. Every frame is drawn
+// into an offscreen "screen" framebuffer, shown in the window at the end of the frame, so the
+// picture can be read back at any time.
+class GlBackend : public RenderBackend {
+public:
+    // nullptr and error when the context can't run our shaders.
+    static std::unique_ptr<GlBackend> Create(std::unique_ptr<GlContext> context, std::string& error);
+    ~GlBackend() override;
+
+    const char* Name() const override { return _context->HasWindow() ? "opengl" : "opengl-offscreen"; }
+    bool HasPixels() const override { return true; }
+    void BeginFrame(int width, int height) override;
+    void DrawPass(const PassData& pass, const DrawItem* items, size_t count, RenderStats& stats) override;
+    void DrawCanvas(const ScreenCanvas& canvas, int width, int height) override;
+    void EndFrame() override;
+    bool ReadPixels(const Texture* target, int x, int y, int width, int height, uint8_t* out) override;
+
+    // GL names freed by resources whose owner was this backend, deleted at the next frame in
+    // this context.
+    struct Graveyard {
+        std::vector<GLuint> buffers, arrays, textures, framebuffers, renderbuffers;
+    };
+
+private:
+    explicit GlBackend(std::unique_ptr<GlContext> context);
+    bool Init(std::string& error);
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    void EnsureScreen(int width, int height);
+    GLuint BindTarget(const Texture* target, int& width, int& height);
+    struct GlMesh* EnsureMesh(const Mesh& mesh);
+    GLuint EnsureTexture(const Texture& texture);
+    struct GlRenderTarget* EnsureRenderTarget(const Texture& texture);
+    void BuryDead();
+    void ApplyMaterial(const Material& m);
+
+    std::unique_ptr<GlContext> _context;
+    std::shared_ptr<Graveyard> _graveyard;
+    Target _screen;
+    GLuint _surfaceProgram = 0, _canvasProgram = 0;
+    GLuint _instanceBuffer = 0;
+    size_t _instanceCapacity = 0;
+    GLuint _canvasVao = 0, _canvasBuffer = 0;
+    size_t _canvasCapacity = 0;
+    GLuint _whiteTexture = 0;
+    std::vector<float> _instanceData;
+    std::vector<float> _canvasData;
+
+    struct SurfaceUniforms {
+        GLint viewProj, uvST, color, emissive, unlit, hasTex, tex, camPos, ambient, hasSun, sunDir, sunColor,
+            pointCount, pointPos, pointColor, pointRange, fog, fogColor, fogRange;
+    } _u{};
+    GLint _canvasScreen = -1, _canvasTex = -1;
+};
+
+}  // namespace platform
