@@ -1,0 +1,5 @@
+#include "data/AccessoryProperties.h"
+
+#include "platform/core/SceneObject.h"
+
+void AccessoryProperties::Show(bool show) { Object()->SetActive(show); }
