@@ -102,7 +102,8 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
 }
 
 SqliteStore::~SqliteStore() {
-    Flush();
+    // A group still open here was cut short: it lands whole or not at all.
+    if (_groupDepth == 0) Flush();
     Close();
 }
 
