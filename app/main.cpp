@@ -4,6 +4,7 @@
 
 #include "platform/host/CommandLine.h"
 #include "platform/host/Host.h"
+#include "scene/GameScenes.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::Host host(cl->options);
+    StartGame(host.GetRuntime(), cl->options.startScene);
     return host.Run();
 }

@@ -1,0 +1,22 @@
+#include "scene/GameScenes.h"
+
+#include "data/SaveSettings.h"
+#include "platform/core/Runtime.h"
+#include "scene/IntroScene.h"
+#include "scene/LevelLoaderScene.h"
+#include "scene/MenuScene.h"
+#include "scene/WorldScene.h"
+
+void RegisterGameScenes(platform::Runtime& runtime) {
+    auto& scenes = runtime.Scenes();
+    RegisterIntroScene(scenes);
+    RegisterLevelLoaderScene(scenes);
+    RegisterMenuScene(scenes);
+    RegisterWorldScene(scenes);
+}
+
+void StartGame(platform::Runtime& runtime, const std::string& startScene) {
+    SaveSettings::LoadFromDataFolder();
+    RegisterGameScenes(runtime);
+    if (startScene.empty()) runtime.Scenes().Load(kIntroSceneName);
+}

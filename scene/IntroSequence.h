@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "data/KVTools.h"
+#include "platform/core/Component.h"
+
+// The intro's title sequence: the title fades in, holds and fades out over Duration seconds of
+// game time, then Finished fires once. EveryFrame fires on each of its frames.
+class IntroSequence : public platform::Component {
+public:
+    std::string Title;
+    std::string Subtitle;
+    float Duration = 2.5f;
+    float FadeTime = 0.6f;
+    KVTools::Callback Finished;
+    KVTools::Callback EveryFrame;
+
+    void OnFrame() override;
+
+    // How visible the title is now, 0 to 1 (what the screen draws).
+    float TitleAlpha() const;
+    bool IsFinished() const { return _finished; }
+
+private:
+    float _elapsed = 0;
+    bool _finished = false;
+};
