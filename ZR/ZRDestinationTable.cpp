@@ -26,14 +26,14 @@ int ZRDestinationTable::Offer(int32_t assetPrefabId, const platform::JsonValue& 
     for (size_t r = 0; r < kRanges.size(); ++r) {
         if (kRanges[r].assetPrefabId != assetPrefabId) continue;
         int slot = cursor.next[r];
-        const std::string& name = centre.At(1).AsString();
+        std::string name = centre.At(1).AsString();
         if (slot >= kRanges[r].first + kRanges[r].count) {
             platform::Log::Warning("Destination table: no slot left for cargo centre '" + name + "' of template " +
                                    std::to_string(assetPrefabId) + " at " + std::to_string(cellX) + "_" +
                                    std::to_string(cellY));
             return -1;
         }
-        _slots[slot] = {name, true, cellX, cellY};
+        _slots[slot] = {std::move(name), true, cellX, cellY};
         cursor.next[r] = slot + 1;
         return slot;
     }

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "ZR/ZRDestinationTable.h"
+#include "platform/log/Log.h"
+
+using namespace world_test;
+using platform::Vec3;
+
+namespace {
+
+class ManagerTest : public WorldFixture {};
+
+// Digests worked out apart from the game: python3 hashlib.md5 of the key, the four
+// little-endian words summed modulo 2^32, XOR the world seed.
+TEST_F(ManagerTest, CellSeedIsTheKeyDigestSumXorTheWorldSeed) {
+    struct Case {
+        int32_t worldSeed, x, y;
+        uint32_t expected;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0xbb02ad94u}, Case{12345, 3, -7, 0xa529e0b4u}, Case{-1, -12, 40, 0x4663a255u}}) {
+        platform::SceneObject* o = scene->CreateObject("m");
+        o->SetActive(false);
+        auto* m = o->AddComponent<ZRManager>();
+        m->RandomSeed = c.worldSeed;
+        o->SetActive(true);
+        EXPECT_EQ(m->CalcRandomSeed(c.x, c.y), c.expected) << c.x << "_" << c.y;
+        o->Destroy();
+        Frame();
+    }
+}
+
+TEST_F(ManagerTest, MadeUpTemplateIsPickedBySeedAmongTemplatesWithThatEntry) {
+    // Ids 12, 15, 40 have two lanes on their south side, in this order; 20 has one, 30 none.
+    MakeManager({{12, {2, 2, 0, 0}}, {20, {1, 1, 0, 0}}, {15, {2, 2, 1, 1}}, {30, {1, 0, 1, 0}}, {40, {0, 2, 2, 0}}});
+    struct Case {
+        int32_t lines;
+        int32_t entry;
+        uint32_t i;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{2, ZRSouth, 7, 15}, Case{2, ZRSouth, 0, 12}, Case{2, ZRSouth, 2, 40},
+                          Case{2, ZRSouth, 0xffffffffu, 12}, Case{1, ZRSouth, 9, 20}, Case{1, ZRWest, 3, 30},
+                          Case{2, ZRWest, 1, 40}})
+        EXPECT_EQ(manager->GetEntryCell(c.lines, c.entry, c.i), c.expected)
+            << c.lines << " lanes from " << c.entry << " i " << c.i;
+}
+
+TEST_F(ManagerTest, NoTemplateForTheEntryGivesNoCellAndIsLogged) {
+    MakeManager(BasicKit());
+    platform::LogCapture log;
+    platform::Log::SetEchoToStderr(false);
+    EXPECT_EQ(manager->GetEntryCell(3, ZRSouth, 5), -1);
+    EXPECT_EQ(manager->GetEntryCell(1, 0, 5), -1);
+    EXPECT_EQ(manager->GetCell(4, 4, 0, 3, ZRSouth, nullptr), nullptr);
+    EXPECT_EQ(manager->Cells().Find("4_4"), nullptr) << "nothing is made up when no template fits";
+    platform::Log::SetEchoToStderr(true);
+    EXPECT_GE(log.Count("no cell template with 3 entry lanes"), 2);
+}
+
+TEST_F(ManagerTest, MadeUpCellKeepsItsTemplateAndSeedWhenItComesBack) {
+    MakeManager(BasicKit(), {}, 99);
+    ZRCell* cell = manager->GetCell(5, -2, 0, 1, ZRSouth, nullptr);
+    ASSERT_NE(cell, nullptr);
+    int32_t id = manager->Cells().Find("5_-2")->prefabid;
+    uint32_t seed = cell->RandomSeed();
+    EXPECT_EQ(seed, manager->CalcRandomSeed(5, -2));
+    manager->ReleaseCell(cell);
+    // Asked for again with other lanes: the record decides, not the request.
+    ZRCell* again = manager->GetCell(5, -2, 0, 1, ZRWest, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->PrefabId, id);
+    EXPECT_EQ(again->RandomSeed(), seed);
+}
+
+TEST_F(ManagerTest, OriginShiftMovesLiveCellsAndWhatTheyHoldByWholeCells) {
+    MakeManager(BasicKit(), {{"2_5", 3}, {"3_5", 1}, {"2_6", 1}});
+    ZRCell* a = manager->GetCell(2, 5, 0, -1, ZREast, nullptr);
+    ZRCell* b = manager->GetCell(3, 5, 0, -1, ZREast, nullptr);
+    ZRCell* c = manager->GetCell(2, 6, 0, -1, ZREast, nullptr);
+    EXPECT_EQ(a->Transf().Position(), Vec3(540, 0, 216));
+    TrafficWaypoint* lane = a->EntrySlots(ZRNorth)[0].Get();
+    Vec3 laneBefore = lane->Transf().Position();
+
+    EXPECT_EQ(manager->SetWorldOrigin(2, 5), Vec3(-540, 0, -216));
+    EXPECT_EQ(a->Transf().Position(), Vec3(0, 0, 0));
+    EXPECT_EQ(b->Transf().Position(), Vec3(0, 0, 108));   // west is +Z
+    EXPECT_EQ(c->Transf().Position(), Vec3(108, 0, 0));   // north is +X
+    EXPECT_EQ(lane->Transf().Position(), laneBefore + Vec3(-540, 0, -216));
+    EXPECT_EQ(manager->SetWorldOrigin(2, 5), Vec3(0));
+
+    // A cell made live afterwards is placed for the new origin.
+    manager->Cells().Add("1_5", 1);
+    EXPECT_EQ(manager->GetCell(1, 5, 0, -1, ZREast, nullptr)->Transf().Position(), Vec3(0, 0, -108));
+    EXPECT_EQ(manager->SetWorldOrigin(-1, 0), Vec3(5 * 108, 0, 3 * 108));
+    EXPECT_EQ(a->Transf().Position(), Vec3(540, 0, 324));
+}
+
+TEST_F(ManagerTest, ReleasedCellIsPooledAndReusedNotRebuilt) {
+    MakeManager(BasicKit(), {{"0_0", 1}, {"0_1", 1}, {"7_7", 1}});
+    ZRCell* first = manager->GetCell(0, 0, 0, -1, ZREast, nullptr);
+    ZRCell* second = manager->GetCell(0, 1, 0, -1, ZREast, nullptr);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(manager->GetCell(0, 0, 0, -1, ZREast, nullptr), first) << "a live cell is returned as it is";
+    EXPECT_EQ(manager->CellsCreated(), 2);
+
+    manager->ReleaseCell(first);
+    EXPECT_FALSE(first->Object()->ActiveSelf());
+    EXPECT_EQ(first->Object()->Name(), "_cached_");
+    EXPECT_FALSE(manager->Cells().Find("0_0")->cell);
+    EXPECT_EQ(manager->VisibleCells().size(), 1u);
+    EXPECT_EQ(manager->PooledCellCount(), 1u);
+
+    ZRCell* reused = manager->GetCell(7, 7, 0, -1, ZREast, nullptr);
+    EXPECT_EQ(reused, first);
+    EXPECT_EQ(manager->CellsCreated(), 2);
+    EXPECT_EQ(reused->Object()->Name(), "7_7");
+    EXPECT_TRUE(reused->Object()->ActiveSelf());
+    EXPECT_EQ(reused->Transf().Position(), Vec3(7 * 108, 0, 7 * 108));
+    EXPECT_EQ(manager->PooledCellCount(), 0u);
+
+    manager->ReleaseCell(reused);
+    manager->ReleaseCell(reused);  // a second release of a pooled cell changes nothing
+    EXPECT_EQ(manager->PooledCellCount(), 1u);
+}
+
+TEST_F(ManagerTest, ResetMapReleasesEveryLiveCell) {
+    MakeManager(BasicKit(), {{"0_0", 3}});
+    manager->InitializeSpawn("0_0", 0);
+    for (int y = 1; y <= 4; ++y) manager->GetCell(0, y, 0, 1, ZRSouth, nullptr);
+    ASSERT_EQ(manager->VisibleCells().size(), 5u);
+    manager->ResetMap();
+    EXPECT_TRUE(manager->VisibleCells().empty());
+    EXPECT_EQ(manager->PooledCellCount(), 5u);
+    EXPECT_EQ(manager->SpawnPoint(), nullptr);
+}
+
+TEST_F(ManagerTest, SpawnStandsOneWaypointIntoTheCellOnTheAskedSide) {
+    MakeManager(BasicKit(), {{"8_7", 3}});
+    manager->InitializeSpawn("8_7", ZRWest);
+    ZRCell* cell = Live(8, 7);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(manager->WorldX(), 8);
+    EXPECT_EQ(manager->WorldY(), 7);
+    // The west entry leads straight to the east exit, which leaves the cell: it stays on the entry.
+    TrafficWaypoint* westEntry = cell->EntrySlots(ZRWest)[0].Get();
+    EXPECT_EQ(manager->SpawnWaypoint(), westEntry);
+    EXPECT_EQ(manager->SpawnPoint()->Position(), westEntry->Transf().Position());
+    EXPECT_EQ(manager->SpawnPoint()->Object().Name(), "zrspawnpoint");
+
+    manager->InitializeSpawn("8_7", ZRNorth);  // the first call wins
+    EXPECT_EQ(manager->SpawnWaypoint(), westEntry);
+}
+
+TEST_F(ManagerTest, SpawnMovesOnWhenTheEntryLeadsFurtherIntoTheCell) {
+    MakeManager(BasicKit(), {{"0_0", 1}});
+    manager->Cells().Find("0_0")->prefabid = 1;
+    manager->InitializeSpawn("0_0", ZRSouth);
+    ZRCell* cell = Live(0, 0);
+    TrafficWaypoint* entry = cell->EntrySlots(ZRSouth)[0].Get();
+    // Give the south entry a waypoint in the middle of the cell before the exit.
+    manager->ResetMap();
+    platform::SceneObject* mid = cell->Object()->CreateChild("mid");
+    auto* midWp = mid->AddComponent<TrafficWaypoint>();
+    midWp->Destinations = std::vector<TrafficWaypoint::Link>{cell->ExitSlots(ZRNorth)[0]};
+    entry->Destinations = std::vector<TrafficWaypoint::Link>{midWp};
+    manager->InitializeSpawn("0_0", ZRSouth);
+    EXPECT_EQ(manager->SpawnWaypoint(), midWp);
+}
+
+TEST_F(ManagerTest, SpawnFallsBackForACellWithoutRecordAndForASideWithoutEntry) {
+    // The scene's spawn cell is the map's; a saved made-up cell of an earlier drive has no record.
+    MakeManager(BasicKit(), {{"3_3", 1}, {"8_7", 2}}, 0, "8_7");
+    platform::Log::SetEchoToStderr(false);
+    platform::LogCapture log;
+    manager->InitializeSpawn("40_-3", ZRNorth);
+    platform::Log::SetEchoToStderr(true);
+    EXPECT_TRUE(log.Contains("spawn cell '40_-3' has no map record"));
+    ZRCell* cell = Live(8, 7);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(manager->SpawnCell, "8_7");
+    // Template 2 runs west-east: no north entry, so any entry is taken.
+    TrafficWaypoint* wp = manager->SpawnWaypoint();
+    ASSERT_NE(wp, nullptr);
+    EXPECT_TRUE(cell->IsWestEntry(wp) || cell->IsEastEntry(wp));
+    EXPECT_TRUE(log.Contains("no entry on side ZRNorth"));
+}
+
+TEST_F(ManagerTest, DestinationTableFillsFourRangesInTableOrderAndStopsAtARangesEnd) {
+    MakeManager(BasicKit());
+    auto centre = [](const std::string& name) {
+        platform::JsonValue list = platform::JsonValue::MakeList();
+        for (platform::JsonValue v : {platform::JsonValue(int64_t{2}), platform::JsonValue(name)}) list.Add(v);
+        platform::JsonValue custom = platform::JsonValue::MakeDict();
+        custom.Set("CargoCenter", list);
+        return custom;
+    };
+    auto addCentre = [&](const std::string& key, int32_t templateId, const std::string& name) {
+        ZRAssetData a;
+        a.prefabid = templateId;
+        a.custom = centre(name);
+        manager->Cells().GetOrAdd(key).assets.push_back(a);
+    };
+    addCentre("1_1", 214, "A: first");
+    addCentre("-4_2", 210, "Not a destination");
+    addCentre("2_0", 214, "A: second");
+    addCentre("0_0", 204, "B: at the origin");
+    addCentre("5_5", 214, "A: third");
+    for (int i = 0; i < 8; ++i) addCentre("9_" + std::to_string(i), 215, "C: " + std::to_string(i));
+    ZRAssetData tooShort;
+    tooShort.prefabid = 206;
+    tooShort.custom = platform::JsonValue::MakeDict();
+    manager->Cells().GetOrAdd("6_6").assets.push_back(tooShort);
+
+    platform::Log::SetEchoToStderr(false);
+    platform::LogCapture log;
+    manager->DebugCellData();
+    platform::Log::SetEchoToStderr(true);
+    const ZRDestinationTable& table = ZRDestinationTable::Instance();
+    EXPECT_EQ(table.Name(21), "A: first");
+    EXPECT_EQ(table.Name(22), "A: second");
+    EXPECT_EQ(table.Name(23), "A: third");
+    EXPECT_EQ(table.CellX(23), 5);
+    EXPECT_EQ(table.Name(0), "B: at the origin");
+    EXPECT_TRUE(table.HasCell(0)) << "a centre at 0_0 is a real cell";
+    EXPECT_FALSE(table.HasCell(38));
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(table.Name(47 + i), "C: " + std::to_string(i));
+    EXPECT_TRUE(log.Contains("no slot left for cargo centre 'C: 7'"));
+    EXPECT_EQ(table.Name(24), "");
+
+    // Filling again from the same map gives the same slots.
+    manager->DebugCellData();
+    EXPECT_EQ(table.Name(23), "A: third");
+    EXPECT_EQ(table.Name(53), "C: 6");
+}
+
+TEST_F(ManagerTest, DuplicateTemplateIdIsLoggedAndLeftOut) {
+    platform::Log::SetEchoToStderr(false);
+    platform::LogCapture log;
+    MakeManager({{1, {1, 1, 0, 0}}, {1, {0, 0, 1, 1}}});
+    platform::Log::SetEchoToStderr(true);
+    EXPECT_TRUE(log.Contains("Duplicate PrefabId: cell1 vs. cell1"));
+    ASSERT_EQ(manager->Prefabs().size(), 1u);
+    EXPECT_EQ(manager->Prefabs().at(1)->Exits(), ZRNorth | ZRSouth);
+    EXPECT_EQ(manager->GetEntryCell(1, ZRWest, 0), -1);
+}
+
+}  // namespace
