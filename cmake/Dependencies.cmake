@@ -14,3 +14,5 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 # Rigid-body physics.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Immediate-mode GUI (Dear ImGui; its pkg-config file brings stb, whose TrueType reader the UI toolkit uses too).
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)

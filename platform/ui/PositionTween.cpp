@@ -1,0 +1,15 @@
+#include "platform/ui/PositionTween.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+Vec3 PositionTween::Value() const { return Object() ? GetTransform().LocalPosition() : Vec3(0); }
+
+void PositionTween::SetValue(const Vec3& v) {
+    if (Object()) GetTransform().SetLocalPosition(v);
+}
+
+void PositionTween::Apply(float t) { SetValue(glm::mix(_from, _to, t)); }
+
+}  // namespace platform

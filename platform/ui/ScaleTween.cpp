@@ -1,0 +1,15 @@
+#include "platform/ui/ScaleTween.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+Vec3 ScaleTween::Value() const { return Object() ? GetTransform().LocalScale() : Vec3(1); }
+
+void ScaleTween::SetValue(const Vec3& v) {
+    if (Object()) GetTransform().SetLocalScale(v);
+}
+
+void ScaleTween::Apply(float t) { SetValue(glm::mix(_from, _to, t)); }
+
+}  // namespace platform
