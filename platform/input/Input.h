@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,8 +112,9 @@ public:
     void FeedMouseMove(Vec2 position);
     void FeedMouseButton(MouseButton button, bool down);
     void FeedScroll(Vec2 amount);
-    // A finger of the device (its own id), pressed, moved or lifted, in pixels.
-    void FeedFinger(int64_t deviceFinger, TouchPhase phase, Vec2 position);
+    // A finger of the device (its own id), pressed, moved or lifted, in pixels. A new finger
+    // gets preferredId when that is free, else the lowest free id.
+    void FeedFinger(int64_t deviceFinger, TouchPhase phase, Vec2 position, int preferredId = -1);
     void FeedSensorTilt(Vec3 acceleration);
     void FeedPadConnected(int id, std::string name);
     void FeedPadDisconnected(int id);
@@ -129,16 +131,17 @@ private:
         int64_t deviceId;
         int fingerId;
         Vec2 position;
-        Vec2 lastPosition;
-        TouchPhase pending;
-        bool changed;
-        bool ended;
-        double lastChange;
+        Vec2 reported;       // position at the last frame
+        bool beganPending;   // Began not reported yet
+        bool ended;          // lifted (reported as Ended once Began was)
+        bool canceled;
+        float sinceChange;
     };
+    static constexpr int64_t kMouseFinger = INT64_MIN;
     float ReadSetting(const AxisSetting& s, bool raw, size_t index) const;
     bool SettingButton(const AxisSetting& s, int which) const;  // 0 held, 1 pressed, 2 released
     const Gamepad* PadFor(int pad) const;
-    int FreeFingerId() const;
+    int FreeFingerId(int preferred) const;
     void UpdateTouches(float dt);
     void UpdateAxes(float dt);
     void UpdateTilt(float dt);

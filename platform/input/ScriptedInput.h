@@ -62,15 +62,18 @@ private:
     struct Command {
         enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp,
                           Tilt, PadConnect, PadDisconnect, PadAxis, PadButtonDown, PadButtonUp, Quit };
+        Command(Kind k, int c = 0, Vec3 v = Vec3(0), bool has = false, std::string t = {})
+            : kind(k), code(c), value(v), hasValue(has), text(std::move(t)) {}
         Kind kind;
-        int code = 0;     // key, button, finger, axis
-        Vec3 value{0};
-        bool hasValue = false;
+        int code;     // key, button, finger, axis
+        Vec3 value;
+        bool hasValue;
         std::string text;
     };
     void Push(int frame, Command c) { _commands[frame].push_back(std::move(c)); }
 
     std::map<int, std::vector<Command>> _commands;
+    std::map<int, Vec2> _fingerAt;
     int _frame = 0;
 };
 

@@ -6,8 +6,9 @@ namespace platform {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // One finger on the screen this frame. Positions are screen pixels from the bottom-left corner,
-// y up. A finger's id stays the same from Began to Ended; ids are small numbers (0, 1, 2...) and
-// are reused after a finger lifts. The left mouse button counts as finger 0 while it is held.
+// y up. A finger's id stays the same from Began to Ended; ids are small numbers (the lowest free
+// one: 0, 1, 2...) and are reused after a finger lifts. The held left mouse button is a finger too
+// (id 0 when no other finger is down).
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
