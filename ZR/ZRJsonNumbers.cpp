@@ -1,7 +1,7 @@
 #include "ZR/ZRJsonNumbers.h"
 
-#include <cctype>
-#include <charconv>
+#include "data/KVTools.h"
+
 #include <cmath>
 #include <limits>
 
@@ -31,41 +31,12 @@ bool ReadWhole32(const JsonValue& value, int32_t& out) {
     }
 }
 
-int32_t DictInt(const JsonValue& dict, std::string_view key) {
-    JsonValue v = dict.Get(key);
-    switch (v.Type()) {
-        case JsonType::Int: return v.AsInt();
-        case JsonType::Long: return static_cast<int32_t>(static_cast<uint32_t>(v.AsLong()));
-        case JsonType::String: {
-            const std::string& s = v.AsString();
-            int32_t out = 0;
-            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-            return ec == std::errc() && end == s.data() + s.size() ? out : 0;
-        }
-        default: return 0;
-    }
-}
+int32_t DictInt(const JsonValue& dict, std::string_view key) { return KVTools::GetDictInt(key, dict); }
 
-bool DictBool(const JsonValue& dict, std::string_view key) {
-    JsonValue v = dict.Get(key);
-    switch (v.Type()) {
-        case JsonType::Bool: return v.AsBool();
-        case JsonType::Int: return v.AsInt() != 0;
-        case JsonType::Long: return v.AsLong() != 0;
-        case JsonType::String: {
-            const std::string& s = v.AsString();
-            if (s.size() != 4) return false;
-            std::string lower;
-            for (char c : s) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return lower == "true";
-        }
-        default: return false;
-    }
-}
+bool DictBool(const JsonValue& dict, std::string_view key) { return KVTools::GetDictBool(key, dict); }
 
 std::string DictString(const JsonValue& dict, std::string_view key) {
-    JsonValue v = dict.Get(key);
-    return v.Type() == JsonType::String ? v.AsString() : std::string();
+    return KVTools::GetDictString(key, dict).value_or(std::string());
 }
 
 }  // namespace zrjson

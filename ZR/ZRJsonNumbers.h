@@ -13,10 +13,11 @@ namespace zrjson {
 // cut toward zero and clamped to the 32-bit range. False (out unchanged) for anything else.
 bool ReadWhole32(const platform::JsonValue& value, int32_t& out);
 
-// Lenient dictionary getters with the fallbacks of the game's utility getters: a missing key
-// or an unexpected kind reads as 0 / false / empty.
+// The game's lenient dictionary getters (a missing key or an unexpected kind reads as 0 / false
+// / empty), with the map's argument order.
 int32_t DictInt(const platform::JsonValue& dict, std::string_view key);
 bool DictBool(const platform::JsonValue& dict, std::string_view key);
+// Empty when missing or not a text.
 std::string DictString(const platform::JsonValue& dict, std::string_view key);
 
 }  // namespace zrjson

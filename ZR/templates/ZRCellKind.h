@@ -1,0 +1,26 @@
+#pragma once
+
+// What a cell template is; junction, roundabout, cargo and fuel kinds get their own cell
+// behaviour (route arrows, turn arrows) on top of the plain cell.
+enum class ZRCellKind {
+    Straight,
+    Curve,
+    DeadEnd,
+    Ramp,
+    LaneChange,
+    TJunction,          // all sides one lane each way
+    TJunction4Lane,     // a two-lane through road with a one-lane stem
+    TJunctionOverpass,  // the same, the turn into the stem taken over a flyover
+    Cross,
+    Roundabout,
+    CargoCell,
+    FuelStationCell,
+    SpawnCell,
+};
+
+// The look and the speed limits of a road.
+enum class ZRRoadStyle {
+    Town,
+    Country,
+    Highway,
+};
