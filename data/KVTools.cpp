@@ -9,6 +9,8 @@
 #include "platform/core/Transform.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using platform::JsonType;
 using platform::JsonValue;
@@ -192,6 +194,11 @@ float KVTools::ElevationAngle(const Vec3& target, const Vec3& origin) {
     return dir.y < 0 ? -angle : angle;
 }
 
+Vec3 KVTools::GetProjectileSpeed(const Vec3& target, const Vec3& origin, float angle) {
+    auto* world = platform::PhysicsWorld::Find();
+    return GetProjectileSpeed(target, origin, angle, world ? glm::length(world->Gravity()) : kDefaultGravity);
+}
+
 Vec3 KVTools::GetProjectileSpeed(const Vec3& target, const Vec3& origin, float angle, float gravity) {
     Vec3 dir = target - origin;
     float dy = dir.y;
@@ -240,6 +247,16 @@ void KVTools::LookAtTarget(platform::Transform& transf, const platform::Transfor
     Vec3 p = target.Position();
     p.y = transf.Position().y;
     transf.LookAt(p);
+}
+
+void KVTools::IgnoreCollision(platform::SceneObject& go, platform::Collider& col, bool ignore, bool recursive) {
+    auto* world = platform::PhysicsWorld::Find();
+    if (!world) return;
+    auto* own = go.GetComponent<platform::Collider>();
+    if (own && own->Enabled() && own != &col) world->IgnoreCollision(*own, col, ignore);
+    if (!recursive) return;
+    for (auto& child : go.Children())
+        if (!child->IsDestroyed()) IgnoreCollision(*child, col, ignore, true);
 }
 
 uint32_t KVTools::RotateLeft(uint32_t value, int count) { return std::rotl(value, ((count % 32) + 32) % 32); }

@@ -2,6 +2,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,12 @@
 #include "platform/math/Math.h"
 
 namespace platform {
+class AudioClip;
+class AudioSource;
+class Collider;
+class SceneObject;
 class Transform;
-}
+}  // namespace platform
 
 // The studio's utility library: lenient getters over parsed JSON, hashing and encodings,
 // a little geometry and hierarchy search. Every getter is total: a missing dictionary, a
@@ -62,10 +67,12 @@ public:
     // Geometry (y up, degrees).
     static float cDistanceSq(float x0, float y0, float x1, float y1);
     static float ElevationAngle(const platform::Vec3& target, const platform::Vec3& origin);
-    // Launch velocity for a ballistic throw at the given elevation; gravity is the magnitude of
-    // the physics gravity. A target on or above the aiming line gets speed 2 along the aim.
+    // Launch velocity for a ballistic throw at the given elevation under the physics world's
+    // gravity (kDefaultGravity without a world). A target on or above the aiming line gets
+    // speed 2 along the aim.
+    static platform::Vec3 GetProjectileSpeed(const platform::Vec3& target, const platform::Vec3& origin, float angle);
     static platform::Vec3 GetProjectileSpeed(const platform::Vec3& target, const platform::Vec3& origin, float angle,
-                                             float gravity = kDefaultGravity);
+                                             float gravity);
     static platform::Vec3 GetQuadradicBezierArc(const platform::Vec3& p0, const platform::Vec3& p1,
                                                 const platform::Vec3& c, float t);
     static constexpr float kDefaultGravity = 9.81f;
@@ -75,6 +82,9 @@ public:
     static platform::Transform* GetRootTransform(platform::Transform* tf);
     static bool IsParentTransform(const platform::Transform* tf, const platform::Transform* parent);
     static void LookAtTarget(platform::Transform& transf, const platform::Transform& target);
+    // Switches contacts between the object's own enabled collider (and, recursively, its
+    // descendants') and col off or back on.
+    static void IgnoreCollision(platform::SceneObject& go, platform::Collider& col, bool ignore, bool recursive);
     // Number of leading entries that are set.
     template <class Array>
     static int GetArrayLength(const Array& array) {
@@ -85,6 +95,9 @@ public:
         }
         return n;
     }
+
+    // Plays the clip once at the player's sound-effects volume.
+    static void PlayOneShot(platform::AudioSource& source, std::shared_ptr<platform::AudioClip> clip);
 
     // 32-bit rotations by count modulo 32.
     static uint32_t RotateLeft(uint32_t value, int count);
