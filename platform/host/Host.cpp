@@ -1,12 +1,15 @@
 #include "platform/host/Host.h"
 
+#include "platform/host/DataServices.h"
 #include "platform/log/Log.h"
 
 namespace platform {
 
 static constexpr float kHeadlessFrameDelta = 1.0f / 30.0f;
 
-Host::Host(HostOptions options) : _options(std::move(options)), _runtime(std::make_unique<Runtime>()) {}
+Host::Host(HostOptions options) : _options(std::move(options)), _runtime(std::make_unique<Runtime>()) {
+    InstallDataServices(*_runtime, _options);
+}
 
 Host::~Host() { _runtime.reset(); }
 
