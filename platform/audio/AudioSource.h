@@ -13,8 +13,8 @@ class Audio;
 // with a spatial blend above 0 the volume falls with distance from the listener, fully at 1:
 // 1 within MinDistance, then MinDistance / distance, down to 0 at MaxDistance.
 //
-// Playing needs the audio service; without one (or with the null device) the source still
-// advances through its clip in real time, so IsPlaying turns false when a clip ends. Sources stop
+// The audio service advances playing sources every frame, also with the null device (nothing is
+// heard, but IsPlaying turns false when a clip ends as it would). Sources stop
 // when their object is deactivated or the component disabled, and go on from where they were
 // when they are paused (Pause / the service's global pause).
 class AudioSource : public Component {
