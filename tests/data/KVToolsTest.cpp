@@ -5,6 +5,8 @@
 
 #include "data/KVTools.h"
 #include "data/LocalPlayer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Runtime.h"
@@ -188,6 +190,16 @@ TEST(KVToolsHierarchy, IgnoreCollisionCoversEnabledCollidersBelow) {
     KVTools::IgnoreCollision(*truck, *other, false, true);
     EXPECT_FALSE(world.IsCollisionIgnored(*body, *other));
     EXPECT_FALSE(world.IsCollisionIgnored(*wheel, *other));
+}
+
+TEST(KVToolsAudio, OneShotPlaysAtTheEffectsVolume) {
+    LocalPlayer::ResetInstance();
+    platform::Runtime runtime;
+    LocalPlayer::Instance().SoundFxVolume = 0.3f;
+    auto* source = runtime.Scenes().Persistent().CreateObject("speaker")->AddComponent<platform::AudioSource>();
+    KVTools::PlayOneShot(*source, platform::ClipSynth::Tone(440, 0.1f));
+    EXPECT_FLOAT_EQ(source->Volume(), 0.3f);
+    LocalPlayer::ResetInstance();
 }
 
 }  // namespace

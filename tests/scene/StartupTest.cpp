@@ -18,6 +18,7 @@
 #include "platform/store/SqliteStore.h"
 #include "platform/window/Screen.h"
 #include "scene/BVKGlobals.h"
+#include "scene/ExitBtn.h"
 #include "scene/GameScenes.h"
 #include "scene/IntroManager.h"
 #include "scene/IntroScene.h"
@@ -211,6 +212,15 @@ TEST(BVKGlobalsTest, VersionAndLowMemory) {
     EXPECT_TRUE(BVKGlobals::IsLowMemory(8192));
     EXPECT_TRUE(BVKGlobals::IsLowMemory());
     BVKGlobals::Reset();
+}
+
+TEST(ExitBtnTest, ClickHidesTheButtonAndItsChildren) {
+    platform::Runtime runtime;
+    platform::SceneObject* button = runtime.Scenes().Persistent().CreateObject("exit");
+    platform::SceneObject* label = button->CreateChild("label");
+    button->AddComponent<ExitBtn>()->ExitBtnOnClicked();
+    EXPECT_EQ(button->GetTransform().LocalScale(), platform::Vec3(0));
+    EXPECT_EQ(label->GetTransform().LossyScale(), platform::Vec3(0));
 }
 
 }  // namespace
