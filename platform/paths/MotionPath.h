@@ -28,7 +28,7 @@ private:
     float _length = 0;
 };
 
-// A smooth curve through every point (Catmull-Rom); rotations, when given one per point, are
+// A smooth curve through every point (centripetal Catmull-Rom); rotations, when given one per point, are
 // blended between points; otherwise the path looks along its direction of travel.
 class SplinePath : public MotionPath {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 #include <memory>
 
 #include "platform/core/Component.h"
