@@ -43,10 +43,10 @@ platform::Color ColorOf(const JsonValue& rgb) {
     return platform::Color::FromBytes(channel(0), channel(1), channel(2));
 }
 
-std::shared_ptr<platform::Material> MaterialOf(const JsonValue& spec) {
-    if (!spec.IsDict()) return nullptr;
-    auto material = platform::Material::Create(ColorOf(spec.Get("color")));
-    material->SetName(Text("name", spec));
+std::shared_ptr<platform::Material> MaterialOf(const JsonValue& record) {
+    if (!record.IsDict()) return nullptr;
+    auto material = platform::Material::Create(ColorOf(record.Get("color")));
+    material->SetName(Text("name", record));
     return material;
 }
 
