@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ZR/ZRAssetType.h"
+#include "platform/math/Math.h"
+#include "platform/render/Color.h"
+
+// Which component an asset template carries: the plain asset, or one of the kinds with
+// behaviour of their own (cargo centre, fuel station, decor vehicle, street light, stop, world
+// text, effect trigger).
+enum class ZRAssetRole {
+    Plain,
+    CargoCenter,
+    FuelStation,
+    Vehicle,
+    StreetLight,
+    CustomStop,
+    Text,
+    EffectTrigger,
+};
+
+// A low-poly piece of an asset's model, in the asset's frame (+Z faces the road).
+struct ZRAssetPart {
+    enum class Shape { Box, Cylinder };
+    Shape shape = Shape::Box;
+    platform::Vec3 centre{0};  // a cylinder's base centre
+    platform::Vec3 size{1};    // box extents; a cylinder's (diameter, height, -)
+    float yaw = 0;
+    platform::Color color = platform::Color::White();
+    int slot = 0;              // material slot: a decor vehicle's paint goes to slot 0
+    int segments = 8;
+};
+
+// A spot in the asset's frame: a cargo centre's spawn spot, a lamp.
+struct ZRAssetSpot {
+    platform::Vec3 position{0};
+    float yaw = 0;
+};
+
+// The logical content of an asset template.
+struct ZRAssetTemplate {
+    int32_t id = 0;
+    std::string name;
+    ZRAssetType type = ZRAssetType::Misc;
+    ZRAssetRole role = ZRAssetRole::Plain;
+    std::vector<ZRAssetPart> parts;
+    // Solid boxes (centre, size) the truck collides with; none for small decor.
+    std::vector<std::pair<platform::Vec3, platform::Vec3>> solids;
+    // Cargo centres: spawn spots for trailers and light cargo, and the parking zone's size.
+    std::vector<ZRAssetSpot> spawns;
+    platform::Vec3 parkingSize{0};
+    // Fuel stations and effect triggers: the trigger volume (centre, size).
+    platform::Vec3 triggerCentre{0}, triggerSize{0};
+    // Street lights: lamp positions.
+    std::vector<ZRAssetSpot> lamps;
+    // Decor vehicles: the paints the map's material index chooses from.
+    std::vector<platform::Color> paints;
+};
