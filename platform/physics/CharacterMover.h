@@ -26,7 +26,7 @@ public:
     LayerMask CollisionMask() const { return _mask; }
     void SetCollisionMask(LayerMask mask) { _mask = mask; }
 
-    // Moves by a world displacement now. Returns true when something blocked part of the move.
+    // Moves by a world displacement now. Returns true when something blocked the sideways part.
     bool Move(const Vec3& displacement);
     // Moves with a horizontal velocity for this frame's delta, falling under gravity.
     bool MoveWithGravity(const Vec3& velocity);

@@ -57,6 +57,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend struct PhysicsAccess;
     PhysicsWorld* _world = nullptr;
     ColliderProxy* _proxy = nullptr;
     bool _trigger = false;

@@ -86,6 +86,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct PhysicsAccess;
     PhysicsWorld* _world = nullptr;
     BodyProxy* _proxy = nullptr;
     float _mass = 1.0f;

@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
@@ -59,6 +61,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct PhysicsAccess;
     void Changed();
 
     PhysicsWorld* _world = nullptr;
@@ -69,8 +72,8 @@ private:
     AxisMotion _angular[3] = {AxisMotion::Locked, AxisMotion::Locked, AxisMotion::Locked};
     float _linearLimit = 0.1f;
     float _angularLimit[3] = {10.0f, 10.0f, 10.0f};
-    float _breakForce;
-    float _breakTorque;
+    float _breakForce = std::numeric_limits<float>::infinity();
+    float _breakTorque = std::numeric_limits<float>::infinity();
     bool _broken = false;
     bool _collideConnected = false;
 };

@@ -18,6 +18,8 @@ struct DrivetrainStepInput {
     // Road-load power of the whole vehicle at a steady 80 km/h on the level (W): the momentary
     // consumption is calibrated so that this load burns ConstantSpeedConsumption.
     float referencePower = 0;
+    // Mass the vehicle moves (TotalMass, or the body's when unset), kg.
+    float mass = 0;
 };
 
 // Engine, clutch, gearbox and fuel of a vehicle. The gear ratio list holds the reverse gears
@@ -116,16 +118,23 @@ public:
     bool IsClutchBurning() const { return _clutchBurning; }
 
     // ---- simulation (called by the controller) ----
+    // How the engine acts on the driven wheels during one substep: a torque (N m, summed over
+    // the driven wheels) and an inertia (kg m², summed) they carry with them while the clutch holds.
+    struct Coupling {
+        float torque = 0;
+        float inertia = 0;
+    };
     virtual void BeginStep(const DrivetrainStepInput& input, float dt);
-    // Drive torque (N m, summed over the driven wheels) for one substep, given the driven wheels'
-    // mean angular speed (rad/s) and summed inertia; advances the engine by dt.
-    virtual float Substep(float wheelSpeed, float wheelInertia, float dt) = 0;
+    // Given the driven wheels' mean angular speed (rad/s, positive rolling forward).
+    virtual Coupling Couple(float wheelSpeed, float dt) = 0;
+    // After the wheels moved: their new mean speed; advances the engine and clutch by dt.
+    virtual void Advance(float wheelSpeed, float dt) = 0;
     virtual void EndStep(float dt);
     // Speed (m/s) at the maximum rpm in a gear for the given wheel radius (0 in neutral).
     float GearTopSpeed(int gear, float wheelRadius) const;
 
 protected:
-    // Applies pending shifts; returns true while a shift holds the torque cut.
+    // Counts down the shift in progress and engages its gear when due.
     void AdvanceShift(float dt);
     // Called when a shift's gear engages.
     virtual void OnGearEngaged() {}
@@ -138,6 +147,7 @@ protected:
     float _shiftTime = 0.5f;
     bool _shifting = false;
     float _shiftTimer = 0;
+    int _stepTarget = 1;
     bool _automatic = true;
     bool _sequential = false;
     bool _autoReverse = true;

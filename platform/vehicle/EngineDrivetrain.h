@@ -29,12 +29,24 @@ public:
     float EngineTorque() const { return _engineTorque; }
 
     void BeginStep(const DrivetrainStepInput& input, float dt) override;
-    float Substep(float wheelSpeed, float wheelInertia, float dt) override;
+    Coupling Couple(float wheelSpeed, float dt) override;
+    void Advance(float wheelSpeed, float dt) override;
     void EndStep(float dt) override;
 
+    // True while the clutch carries the engine round with the wheels.
+    bool ClutchLocked() const { return _locked; }
+
+protected:
+    void OnGearEngaged() override {
+        _locked = false;
+        _sinceShift = 0;
+    }
+
 private:
-    void AutoShift(float dt);
+    void AutoShift();
     float ShaftRpm() const;
+    float EngineTorqueAt(float rpm) const;
+    float ClutchTorqueLimit() const;
 
     float _rpm = 700;
     float _clutch = 0;
@@ -49,6 +61,11 @@ private:
     float _clutchHeat = 0;     // J
     float _sinceShift = 10;
     float _throttle = 0;
+    float _clutchTarget = 0;
+    bool _locked = false;
+    float _clutchTorque = 0;   // torque through the clutch in the last substep
+    float _limiterCut = 0;
+    int _substeps = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 
 namespace platform {
@@ -9,8 +10,8 @@ class VehicleController;
 // The cab's steering wheel: turns its object about a local axis with the controller's steering.
 class SteeringWheel : public Component {
 public:
-    void Bind(VehicleController* controller) { _controller = controller; }
-    VehicleController* Controller() const { return _controller; }
+    void Bind(VehicleController* controller);
+    VehicleController* Controller() const { return _controller.Get(); }
 
     // Degrees the wheel turns at full lock each way.
     float LockAngle() const { return _lock; }
@@ -23,7 +24,7 @@ public:
     void OnLateFrame() override;
 
 private:
-    VehicleController* _controller = nullptr;
+    Ref<VehicleController> _controller;
     float _lock = 540.0f;
     Vec3 _axis{0, 0, 1};
     Quat _rest{1, 0, 0, 0};

@@ -18,7 +18,8 @@ public:
     void SetClutchBurning(bool burning) { _clutchBurning = burning; }
 
     void BeginStep(const DrivetrainStepInput& input, float dt) override;
-    float Substep(float, float, float) override { return 0; }
+    Coupling Couple(float, float) override { return {}; }
+    void Advance(float, float) override {}
 
 private:
     float _speed = 0;

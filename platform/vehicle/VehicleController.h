@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/vehicle/DriverAids.h"
 #include "platform/vehicle/Drivetrain.h"
 #include "platform/vehicle/VehicleInput.h"
@@ -50,7 +51,7 @@ public:
 
     // The wheels this controller runs: its own axle set's unless changed. Wheels listed here are
     // taken from their axle sets' parking simulation.
-    const std::vector<Wheel*>& Wheels() const { return _wheels; }
+    std::vector<Wheel*> Wheels() const;
     void SetWheels(const std::vector<Wheel*>& wheels);
     void AddWheels(const AxleSet& set);
     // Back to the own axle set's wheels.
@@ -91,17 +92,19 @@ public:
     void OnDisabled() override;
 
 private:
-    void ClaimWheels(const std::vector<Wheel*>& wheels);
+    std::vector<Wheel*> LiveWheels() const;
+    void Claim(const std::vector<Wheel*>& wheels);
     void ReleaseWheels();
-    void ApplyInputs(float dt);
-    float Wheelbase() const;
-    void RunAids(float dt, float forwardSpeed);
+    void ApplyInputs(float dt, float forwardSpeed);
+    void SteerWheels(const std::vector<Wheel*>& wheels, float forwardSpeed);
+    void RunStability(const std::vector<Wheel*>& wheels, float forwardSpeed);
+    float RoadLoadPower(const std::vector<Wheel*>& wheels, float mass) const;
 
     std::unique_ptr<Drivetrain> _drivetrain;
-    std::vector<Wheel*> _wheels;
+    std::vector<Ref<Wheel>> _wheels;
+    std::vector<Ref<Wheel>> _claimed;
     bool _wheelsCustom = false;
     DriverAids _aids;
-    SteeringWheel* _steeringWheel = nullptr;
     VehicleInput _input;
     float _throttle = 0, _brake = 0, _steer = 0, _handbrake = 0;
     float _tractionCut = 0;      // 0..1 share of throttle removed by traction control
@@ -111,7 +114,6 @@ private:
     float _throttleRise = 0.4f;
     float _steerTime = 0.6f;
     float _dragArea = 0;
-    bool _holdBrakes = false;
 };
 
 }  // namespace platform

@@ -135,6 +135,13 @@ private:
     float _fx = 0, _fy = 0;
     float _absFactor = 1.0f;    // anti-lock release, 1 = full brake allowed
     float _extraBrake = 0;      // stability control's single-wheel braking (N m)
+    // Contact frame of the current step.
+    Vec3 _point{0}, _normal{0, 1, 0}, _forward{0, 0, 1}, _sideDir{1, 0, 0}, _mount{0};
+    float _vLong = 0, _vLat = 0;
+    float _fxSum = 0, _fySum = 0;
+    int _samples = 0;
+    RigidBody* _groundBody = nullptr;
+    RigidBody* _body = nullptr;
 };
 
 }  // namespace platform

@@ -1,0 +1,1130 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/log/Log.h"
+#include "platform/physics/CharacterMover.h"
+#include "platform/physics/detail/PhysicsAccess.h"
+#include "platform/physics/detail/PhysicsInternals.h"
+
+namespace platform {
+
+using physics::FromBt;
+using physics::ToBt;
+
+namespace {
+
+constexpr float kTouchDistance = 0.01f;
+
+bool CompoundChildFilter(const btCollisionShape* s0, const btCollisionShape* s1) {
+    auto* c0 = static_cast<ColliderProxy*>(s0->getUserPointer());
+    auto* c1 = static_cast<ColliderProxy*>(s1->getUserPointer());
+    if (!c0 || !c1 || c0->world != c1->world || !c0->world) return true;
+    if (c0->world->IsIgnored(c0->id, c1->id)) return false;
+    return c0->world->LayersCollide(c0->collider->Layer(), c1->collider->Layer());
+}
+
+bool PoseDiffers(const Vec3& p0, const Quat& r0, const Vec3& p1, const Quat& r1) {
+    const float eps = 1e-5f;
+    if (std::abs(p0.x - p1.x) > eps || std::abs(p0.y - p1.y) > eps || std::abs(p0.z - p1.z) > eps) return true;
+    return std::abs(glm::dot(r0, r1)) < 1.0f - 1e-7f;
+}
+
+btTransform Translate(const Vec3& v) { return btTransform(btQuaternion::getIdentity(), ToBt(v)); }
+
+}  // namespace
+
+// ---- filtering ----
+
+class FilteredDispatcher : public btCollisionDispatcher {
+public:
+    FilteredDispatcher(btCollisionConfiguration* config, PhysicsWorld::Impl* impl)
+        : btCollisionDispatcher(config), _impl(impl) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+        return _impl->FullPass(a, b);
+    }
+
+private:
+    PhysicsWorld::Impl* _impl;
+};
+
+namespace {
+class OverlapFilter : public btOverlapFilterCallback {
+public:
+    explicit OverlapFilter(PhysicsWorld::Impl* impl) : _impl(impl) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        return _impl->StructuralPass(a, b);
+    }
+
+private:
+    PhysicsWorld::Impl* _impl;
+};
+}  // namespace
+
+PhysicsWorld::Impl::Impl() {
+    config = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<FilteredDispatcher>(config.get(), this);
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    world->setGravity(ToBt(gravity));
+    world->setForceUpdateAllAabbs(false);
+    world->getSolverInfo().m_numIterations = 20;
+    overlapFilter = std::make_unique<OverlapFilter>(this);
+    world->getPairCache()->setOverlapFilterCallback(overlapFilter.get());
+    for (auto& row : layerMatrix) row = 0xFFFFFFFFu;
+    if (!gCompoundChildShapePairCallback) gCompoundChildShapePairCallback = CompoundChildFilter;
+    if (!gCompoundCompoundChildShapePairCallback) gCompoundCompoundChildShapePairCallback = CompoundChildFilter;
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& [id, j] : joints) {
+        if (j->constraint) world->removeConstraint(j->constraint.get());
+        PhysicsAccess::Proxy(*j->joint) = nullptr;
+        PhysicsAccess::World(*j->joint) = nullptr;
+    }
+    for (auto& [id, b] : bodies) {
+        if (b->inWorld) world->removeRigidBody(b->rb.get());
+        PhysicsAccess::Proxy(*b->body) = nullptr;
+        PhysicsAccess::World(*b->body) = nullptr;
+    }
+    for (auto& [id, c] : colliders) {
+        if (c->object && c->inWorld) world->removeCollisionObject(c->object.get());
+        PhysicsAccess::Proxy(*c->collider) = nullptr;
+        PhysicsAccess::World(*c->collider) = nullptr;
+    }
+    joints.clear();
+    bodies.clear();
+    colliders.clear();
+}
+
+bool PhysicsWorld::Impl::IsIgnored(uint64_t a, uint64_t b) const {
+    if (ignored.empty()) return false;
+    return ignored.count(PairKey{std::min(a, b), std::max(a, b)}) > 0;
+}
+
+BodyProxy* PhysicsWorld::Impl::BodyOf(const btCollisionObject* o) const {
+    if (o->getUserIndex() == kTagBody) return static_cast<BodyProxy*>(o->getUserPointer());
+    if (o->getUserIndex() == kTagCollider) return static_cast<ColliderProxy*>(o->getUserPointer())->body;
+    return nullptr;
+}
+
+uint64_t PhysicsWorld::Impl::ObjectId(const btCollisionObject* o) const {
+    if (o->getUserIndex() == kTagBody) return static_cast<BodyProxy*>(o->getUserPointer())->id;
+    if (o->getUserIndex() == kTagCollider) return static_cast<ColliderProxy*>(o->getUserPointer())->id;
+    return 0;
+}
+
+ColliderProxy* PhysicsWorld::Impl::ColliderOf(const btCollisionObject* o, int child) const {
+    if (o->getUserIndex() == kTagCollider) return static_cast<ColliderProxy*>(o->getUserPointer());
+    if (o->getUserIndex() == kTagBody) {
+        auto* b = static_cast<BodyProxy*>(o->getUserPointer());
+        if (child >= 0 && child < static_cast<int>(b->solids.size())) return b->solids[child];
+        if (b->solids.size() == 1) return b->solids[0];
+    }
+    return nullptr;
+}
+
+int PhysicsWorld::Impl::ObjectLayer(const btCollisionObject* o) const {
+    if (o->getUserIndex() == kTagBody) return static_cast<BodyProxy*>(o->getUserPointer())->body->Object()->Layer();
+    if (o->getUserIndex() == kTagCollider) return static_cast<ColliderProxy*>(o->getUserPointer())->collider->Layer();
+    return 0;
+}
+
+bool PhysicsWorld::Impl::StructuralPass(const btCollisionObject* a, const btCollisionObject* b) const {
+    BodyProxy* ba = BodyOf(a);
+    BodyProxy* bb = BodyOf(b);
+    if (ba && ba == bb) return false;
+    auto* ca = a->getUserIndex() == kTagCollider ? static_cast<ColliderProxy*>(a->getUserPointer()) : nullptr;
+    auto* cb = b->getUserIndex() == kTagCollider ? static_cast<ColliderProxy*>(b->getUserPointer()) : nullptr;
+    bool trigA = ca && ca->trigger, trigB = cb && cb->trigger;
+    bool movingA = ba || (ca && ca->mover), movingB = bb || (cb && cb->mover);
+    if (!movingA && !movingB) return false;
+    bool dynA = !ca && ba && !ba->kinematic, dynB = !cb && bb && !bb->kinematic;
+    if (!trigA && !trigB && !dynA && !dynB) return false;
+    return true;
+}
+
+bool PhysicsWorld::Impl::FullPass(const btCollisionObject* a, const btCollisionObject* b) const {
+    if (!StructuralPass(a, b)) return false;
+    if (!LayersCollide(ObjectLayer(a), ObjectLayer(b))) return false;
+    return !IsIgnored(ObjectId(a), ObjectId(b));
+}
+
+// ---- placement ----
+
+BodyProxy* PhysicsWorld::Impl::FindOwnerBody(Collider& c) {
+    for (SceneObject* o = c.Object(); o; o = o->Parent()) {
+        for (RigidBody* rb : o->GetComponents<RigidBody>())
+            if (BodyProxy* b = ProxyOf(*rb)) return b;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::BuildShape(ColliderProxy& c) {
+    ColliderShape s = c.collider->Shape();
+    Vec3 scale = glm::abs(c.collider->GetTransform().LossyScale());
+    c.lastScale = scale;
+    c.meshInterface.reset();
+    c.meshVertices.clear();
+    c.meshIndices.clear();
+    std::unique_ptr<btCollisionShape> shape;
+    Vec3 center = s.center * scale;
+    switch (s.kind) {
+        case ColliderShape::Kind::Box: {
+            Vec3 half = glm::max(glm::abs(s.size) * scale * 0.5f, Vec3(0.005f));
+            shape = std::make_unique<btBoxShape>(ToBt(half));
+            c.volume = 8 * half.x * half.y * half.z;
+            break;
+        }
+        case ColliderShape::Kind::Sphere: {
+            float r = std::max(std::abs(s.radius) * std::max({scale.x, scale.y, scale.z}), 0.005f);
+            shape = std::make_unique<btSphereShape>(r);
+            c.volume = 4.18879f * r * r * r;
+            break;
+        }
+        case ColliderShape::Kind::Capsule: {
+            int axis = std::clamp(s.axis, 0, 2);
+            float along = scale[axis];
+            float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+            float r = std::max(std::abs(s.radius) * across, 0.005f);
+            float h = std::max(std::abs(s.height) * along - 2 * r, 0.0f);
+            if (axis == 0) shape = std::make_unique<btCapsuleShapeX>(r, h);
+            else if (axis == 2) shape = std::make_unique<btCapsuleShapeZ>(r, h);
+            else shape = std::make_unique<btCapsuleShape>(r, h);
+            c.volume = 3.14159f * r * r * (h + 1.33333f * r);
+            break;
+        }
+        case ColliderShape::Kind::ConvexMesh: {
+            auto hull = std::make_unique<btConvexHullShape>();
+            Vec3 lo(1e30f), hi(-1e30f);
+            if (s.points)
+                for (const Vec3& p : *s.points) {
+                    Vec3 q = p * scale;
+                    hull->addPoint(ToBt(q), false);
+                    lo = glm::min(lo, q);
+                    hi = glm::max(hi, q);
+                }
+            if (hull->getNumPoints() == 0) {
+                Log::Warning("Convex collider on '" + c.collider->Object()->Name() + "' has no points.");
+                hull->addPoint(btVector3(0, 0, 0), false);
+                lo = hi = Vec3(0);
+            }
+            hull->recalcLocalAabb();
+            Vec3 ext = glm::max(hi - lo, Vec3(0));
+            c.volume = ext.x * ext.y * ext.z * 0.5f;
+            center = (lo + hi) * 0.5f;
+            shape = std::move(hull);
+            break;
+        }
+        case ColliderShape::Kind::StaticMesh: {
+            if (s.points) {
+                c.meshVertices.reserve(s.points->size() * 3);
+                for (const Vec3& p : *s.points) {
+                    Vec3 q = p * scale;
+                    c.meshVertices.insert(c.meshVertices.end(), {q.x, q.y, q.z});
+                }
+            }
+            if (s.indices && s.points) {
+                // Triangles that point past the vertices are left out.
+                size_t n = s.points->size();
+                const auto& idx = *s.indices;
+                for (size_t i = 0; i + 2 < idx.size(); i += 3)
+                    if (idx[i] < n && idx[i + 1] < n && idx[i + 2] < n)
+                        c.meshIndices.insert(c.meshIndices.end(), {static_cast<int>(idx[i]), static_cast<int>(idx[i + 1]),
+                                                                   static_cast<int>(idx[i + 2])});
+            }
+            if (c.meshIndices.size() < 3 || c.meshVertices.empty()) {
+                // An empty mesh still takes part as nothing at all.
+                shape = std::make_unique<btEmptyShape>();
+            } else {
+                btIndexedMesh mesh;
+                mesh.m_numTriangles = static_cast<int>(c.meshIndices.size() / 3);
+                mesh.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(c.meshIndices.data());
+                mesh.m_triangleIndexStride = 3 * sizeof(int);
+                mesh.m_numVertices = static_cast<int>(c.meshVertices.size() / 3);
+                mesh.m_vertexBase = reinterpret_cast<const unsigned char*>(c.meshVertices.data());
+                mesh.m_vertexStride = 3 * sizeof(float);
+                mesh.m_indexType = PHY_INTEGER;
+                mesh.m_vertexType = PHY_FLOAT;
+                c.meshInterface = std::make_unique<btTriangleIndexVertexArray>();
+                c.meshInterface->addIndexedMesh(mesh, PHY_INTEGER);
+                shape = std::make_unique<btBvhTriangleMeshShape>(c.meshInterface.get(), true, true);
+            }
+            c.volume = 0;
+            center = Vec3(0);
+            break;
+        }
+    }
+    shape->setUserPointer(&c);
+    c.shape = std::move(shape);
+    c.localCenter = center;  // in the collider object's space until placed on a body
+}
+
+void PhysicsWorld::Impl::Detach(ColliderProxy& c) {
+    if (c.body) {
+        BodyProxy* b = c.body;
+        std::erase(b->solids, &c);
+        std::erase(b->triggers, &c);
+        b->dirty = true;
+        dirty = true;
+        // Nothing may touch the old compound until the body is rebuilt.
+        RemoveBodyFromWorld(*b);
+        c.body = nullptr;
+    }
+    if (c.object && c.inWorld) world->removeCollisionObject(c.object.get());
+    c.inWorld = false;
+    c.object.reset();
+    std::erase(statics, &c);
+    c.child = -1;
+}
+
+void PhysicsWorld::Impl::Resolve(ColliderProxy& c) {
+    Detach(c);
+    c.pending = false;
+    Collider& col = *c.collider;
+    c.trigger = col.IsTrigger();
+    c.mover = dynamic_cast<CharacterMover*>(&col) != nullptr;
+    BodyProxy* owner = c.mover ? nullptr : FindOwnerBody(col);
+    BuildShape(c);
+    Transform& t = col.GetTransform();
+    Vec3 pos = t.Position();
+    Quat rot = t.Rotation();
+    c.lastPos = pos;
+    c.lastRot = rot;
+    btTransform pose = ToBt(pos, rot) * Translate(c.localCenter);
+
+    if (owner && !c.trigger) {
+        if (col.Shape().kind == ColliderShape::Kind::StaticMesh) {
+            Log::Warning("Static mesh collider on '" + col.Object()->Name() +
+                         "' belongs to a moving body and is skipped.");
+            return;
+        }
+        c.body = owner;
+        owner->solids.push_back(&c);
+        owner->dirty = true;
+        dirty = true;
+        RemoveBodyFromWorld(*owner);
+        return;
+    }
+
+    auto obj = std::make_unique<btCollisionObject>();
+    obj->setCollisionShape(c.shape.get());
+    obj->setUserPointer(&c);
+    obj->setUserIndex(kTagCollider);
+    obj->setFriction(col.Friction());
+    obj->setRestitution(col.Restitution());
+    int flags = 0;
+    if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (owner || c.mover) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    else flags |= btCollisionObject::CF_STATIC_OBJECT;
+    obj->setCollisionFlags(flags);
+    if (owner) {
+        c.body = owner;
+        owner->triggers.push_back(&c);
+        Transform& bt = owner->body->GetTransform();
+        c.local = ToBt(bt.Position(), bt.Rotation()).inverse() * pose;
+        obj->setWorldTransform(pose);
+        obj->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        obj->setWorldTransform(pose);
+        if (c.mover) obj->setActivationState(DISABLE_DEACTIVATION);
+        statics.push_back(&c);
+    }
+    world->addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (!owner && !c.mover) obj->setActivationState(ISLAND_SLEEPING);
+    world->updateSingleAabb(obj.get());
+    c.object = std::move(obj);
+    c.inWorld = true;
+}
+
+btTransform PhysicsWorld::Impl::BodyObjectPose(const BodyProxy& b) const {
+    Transform& t = b.body->GetTransform();
+    return ToBt(t.Position(), t.Rotation());
+}
+
+void PhysicsWorld::Impl::RemoveBodyFromWorld(BodyProxy& b) {
+    if (!b.inWorld) return;
+    // Joints hold the body; they are rebuilt with it.
+    DropJointsOf(b);
+    world->removeRigidBody(b.rb.get());
+    b.inWorld = false;
+}
+
+void PhysicsWorld::Impl::AddBodyToWorld(BodyProxy& b) {
+    if (b.inWorld || !b.rb) return;
+    world->addRigidBody(b.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    b.inWorld = true;
+}
+
+void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
+    RemoveBodyFromWorld(b);
+    RigidBody& body = *b.body;
+    Transform& t = body.GetTransform();
+    Vec3 pos = t.Position();
+    Quat rot = t.Rotation();
+    btTransform objPose = ToBt(pos, rot);
+    btTransform inv = objPose.inverse();
+
+    // Children in the body object's space.
+    float totalVolume = 0;
+    Vec3 weighted(0), plain(0);
+    for (ColliderProxy* s : b.solids) {
+        Transform& ct = s->collider->GetTransform();
+        btTransform cp = ToBt(ct.Position(), ct.Rotation()) * Translate(s->localCenter);
+        s->local = inv * cp;
+        Vec3 c = FromBt(s->local.getOrigin());
+        weighted += c * s->volume;
+        plain += c;
+        totalVolume += s->volume;
+    }
+    if (PhysicsAccess::CustomCenter(body)) b.com = PhysicsAccess::Center(body);
+    else if (totalVolume > 1e-9f) b.com = weighted / totalVolume;
+    else if (!b.solids.empty()) b.com = plain / static_cast<float>(b.solids.size());
+    else b.com = Vec3(0);
+
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
+    static btEmptyShape emptyShape;
+    int index = 0;
+    for (ColliderProxy* s : b.solids) {
+        compound->addChildShape(Translate(-b.com) * s->local, s->shape.get());
+        s->child = index++;
+    }
+    if (b.solids.empty()) compound->addChildShape(btTransform::getIdentity(), &emptyShape);
+
+    b.kinematic = body.IsKinematic();
+    float mass = std::max(body.Mass(), 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (!b.kinematic) {
+        if (!b.solids.empty()) compound->calculateLocalInertia(mass, inertia);
+        else inertia = btVector3(1, 1, 1) * (0.1f * mass);
+    }
+    float btMass = b.kinematic ? 0.0f : mass;
+
+    btTransform comPose = objPose * Translate(b.com);
+    Vec3 keepVel = b.rb ? FromBt(b.rb->getLinearVelocity()) : b.pendingVelocity;
+    Vec3 keepAng = b.rb ? FromBt(b.rb->getAngularVelocity()) : b.pendingAngular;
+    if (!b.rb) {
+        btRigidBody::btRigidBodyConstructionInfo info(btMass, nullptr, compound.get(), inertia);
+        b.rb = std::make_unique<btRigidBody>(info);
+        b.rb->setUserPointer(&b);
+        b.rb->setUserIndex(kTagBody);
+    } else {
+        b.rb->setCollisionShape(compound.get());
+        b.rb->setMassProps(btMass, inertia);
+    }
+    b.compound = std::move(compound);
+    if (b.kinematic) {
+        if (!b.motion) b.motion = std::make_unique<KinematicMotion>();
+        b.motion->pose = comPose;
+        b.rb->setMotionState(b.motion.get());
+        b.rb->setCollisionFlags((b.rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                                ~btCollisionObject::CF_STATIC_OBJECT);
+        b.rb->setActivationState(DISABLE_DEACTIVATION);
+        keepVel = Vec3(0);
+        keepAng = Vec3(0);
+    } else {
+        b.rb->setMotionState(nullptr);
+        b.rb->setCollisionFlags(b.rb->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        b.rb->forceActivationState(ACTIVE_TAG);
+        b.rb->setDeactivationTime(0);
+    }
+    b.rb->setWorldTransform(comPose);
+    b.rb->setInterpolationWorldTransform(comPose);
+    b.rb->setCenterOfMassTransform(comPose);
+    b.rb->updateInertiaTensor();
+    b.rb->setLinearVelocity(ToBt(keepVel));
+    b.rb->setAngularVelocity(ToBt(keepAng));
+    b.rb->setInterpolationLinearVelocity(ToBt(keepVel));
+    b.rb->setInterpolationAngularVelocity(ToBt(keepAng));
+    b.rb->setDamping(body.LinearDamping(), body.AngularDamping());
+    uint32_t locks = body.Locks();
+    b.rb->setLinearFactor(btVector3(locks & kLockMoveX ? 0 : 1, locks & kLockMoveY ? 0 : 1, locks & kLockMoveZ ? 0 : 1));
+    b.rb->setAngularFactor(btVector3(locks & kLockTurnX ? 0 : 1, locks & kLockTurnY ? 0 : 1, locks & kLockTurnZ ? 0 : 1));
+    if (!b.solids.empty()) {
+        b.rb->setFriction(b.solids[0]->collider->Friction());
+        b.rb->setRestitution(b.solids[0]->collider->Restitution());
+    }
+    if (body.UsesGravity()) b.rb->setFlags(b.rb->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    else b.rb->setFlags(b.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    AddBodyToWorld(b);
+    // addRigidBody set the world's gravity on dynamic bodies that use it.
+    if (!body.UsesGravity() || b.kinematic) b.rb->setGravity(btVector3(0, 0, 0));
+    b.lastPos = pos;
+    b.lastRot = rot;
+    b.dirty = false;
+    for (auto& [id, j] : joints)
+        if (j->a == &b || j->b == &b) j->rebuild = true;
+}
+
+BodyProxy* PhysicsWorld::Impl::ProxyOf(RigidBody& b) const {
+    BodyProxy* p = PhysicsAccess::Proxy(b);
+    return p && PhysicsAccess::World(b) && &PhysicsAccess::World(b)->Internals() == this ? p : nullptr;
+}
+
+void PhysicsWorld::Impl::MarkSubtreeColliders(SceneObject& root) {
+    for (Collider* c : root.GetComponentsInChildren<Collider>(true)) {
+        ColliderProxy* p = PhysicsAccess::Proxy(*c);
+        if (!p || p->world != this || p->pending) continue;
+        p->pending = true;
+        pendingColliders.push_back(p);
+    }
+    dirty = true;
+}
+
+void PhysicsWorld::Impl::DropJointsOf(BodyProxy& b) {
+    for (auto& [id, j] : joints) {
+        if (j->a != &b && j->b != &b) continue;
+        if (j->constraint) world->removeConstraint(j->constraint.get());
+        j->constraint.reset();
+        j->a = j->b = nullptr;
+        j->rebuild = true;
+        dirty = true;
+    }
+}
+
+void PhysicsWorld::Impl::RebuildJoint(JointProxy& j) {
+    j.rebuild = false;
+    if (j.constraint) world->removeConstraint(j.constraint.get());
+    j.constraint.reset();
+    j.a = j.b = nullptr;
+    SixAxisJoint& joint = *j.joint;
+    if (joint.IsBroken()) return;
+    RigidBody* own = joint.Object()->GetComponent<RigidBody>();
+    BodyProxy* a = own ? ProxyOf(*own) : nullptr;
+    if (!a || !a->inWorld) return;
+    BodyProxy* b = nullptr;
+    if (RigidBody* other = joint.ConnectedBody()) {
+        b = ProxyOf(*other);
+        if (!b || !b->inWorld || b == a) return;
+    }
+    if (j.recapture) {
+        j.recapture = false;
+        btTransform aPose = BodyObjectPose(*a);
+        j.frameA_obj = Translate(joint.Anchor());
+        btTransform world = aPose * j.frameA_obj;
+        j.frameB_obj = b ? BodyObjectPose(*b).inverse() * world : world;
+    }
+    btTransform frameInA = Translate(-a->com) * j.frameA_obj;
+    btTransform frameInB = b ? Translate(-b->com) * j.frameB_obj : j.frameB_obj;
+    btRigidBody& rbB = b ? *b->rb : btTypedConstraint::getFixedBody();
+
+    // The middle Euler axis is the one that cannot turn far: pick the most held axis for it.
+    auto rank = [&](int axis) {
+        AxisMotion m = joint.AngularMotion(static_cast<JointAxis>(axis));
+        return m == AxisMotion::Locked ? 0 : m == AxisMotion::Limited ? 1 : 2;
+    };
+    int middle = 0;
+    for (int i = 1; i < 3; ++i)
+        if (rank(i) < rank(middle)) middle = i;
+    RotateOrder order = middle == 0 ? RO_YXZ : middle == 1 ? RO_XYZ : RO_XZY;
+
+    j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*a->rb, rbB, frameInA, frameInB, order);
+    for (int i = 0; i < 3; ++i) {
+        AxisMotion lm = joint.LinearMotion(static_cast<JointAxis>(i));
+        float lim = std::max(joint.LinearLimit(), 0.0f);
+        if (lm == AxisMotion::Locked) j.constraint->setLimit(i, 0, 0);
+        else if (lm == AxisMotion::Limited) j.constraint->setLimit(i, -lim, lim);
+        else j.constraint->setLimit(i, 1, -1);
+        AxisMotion am = joint.AngularMotion(static_cast<JointAxis>(i));
+        float alim = std::clamp(joint.AngularLimit(static_cast<JointAxis>(i)), 0.0f, 179.0f) * kDegToRad;
+        if (middle == i) alim = std::min(alim, 85.0f * kDegToRad);
+        if (am == AxisMotion::Locked) j.constraint->setLimit(3 + i, 0, 0);
+        else if (am == AxisMotion::Limited || middle == i) j.constraint->setLimit(3 + i, -alim, alim);
+        else j.constraint->setLimit(3 + i, 1, -1);
+    }
+    for (int i = 0; i < 6; ++i) {
+        j.constraint->setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, i);
+        j.constraint->setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, i);
+    }
+    j.feedback = btJointFeedback();
+    j.constraint->setJointFeedback(&j.feedback);
+    j.constraint->enableFeedback(true);
+    world->addConstraint(j.constraint.get(), !joint.CollisionBetweenBodies());
+    a->rb->activate(true);
+    if (b) b->rb->activate(true);
+    j.a = a;
+    j.b = b;
+}
+
+void PhysicsWorld::Impl::Flush() {
+    if (!dirty) return;
+    dirty = false;
+    auto pending = std::move(pendingColliders);
+    pendingColliders.clear();
+    for (ColliderProxy* c : pending)
+        if (c->pending) Resolve(*c);
+    for (auto& [id, b] : bodies)
+        if (b->dirty || !b->inWorld) RebuildBody(*b);
+    for (auto& [id, j] : joints)
+        if (j->rebuild || !j->constraint) RebuildJoint(*j);
+}
+
+void PhysicsWorld::Impl::SyncIn() {
+    for (auto& [id, b] : bodies) {
+        if (!b->inWorld) continue;
+        Transform& t = b->body->GetTransform();
+        Vec3 pos = t.Position();
+        Quat rot = t.Rotation();
+        if (b->kinematic) {
+            b->motion->pose = ToBt(pos, rot) * Translate(b->com);
+            b->lastPos = pos;
+            b->lastRot = rot;
+        } else if (PoseDiffers(pos, rot, b->lastPos, b->lastRot)) {
+            btTransform pose = ToBt(pos, rot) * Translate(b->com);
+            b->rb->setWorldTransform(pose);
+            b->rb->setCenterOfMassTransform(pose);
+            b->rb->setInterpolationWorldTransform(pose);
+            b->rb->activate(true);
+            world->updateSingleAabb(b->rb.get());
+            b->lastPos = pos;
+            b->lastRot = rot;
+        }
+        for (ColliderProxy* trig : b->triggers) {
+            if (!trig->object) continue;
+            trig->object->setWorldTransform(ToBt(pos, rot) * trig->local);
+            world->updateSingleAabb(trig->object.get());
+        }
+    }
+    for (size_t i = 0; i < statics.size(); ++i) {
+        ColliderProxy* c = statics[i];
+        Transform& t = c->collider->GetTransform();
+        Vec3 pos = t.Position();
+        Quat rot = t.Rotation();
+        if (!PoseDiffers(pos, rot, c->lastPos, c->lastRot)) continue;
+        c->lastPos = pos;
+        c->lastRot = rot;
+        Vec3 scale = glm::abs(t.LossyScale());
+        if (glm::any(glm::greaterThan(glm::abs(scale - c->lastScale), Vec3(1e-5f))) ||
+            (!c->mover && FindOwnerBody(*c->collider))) {
+            // Rescaled, or moved under a body: placed afresh at the next flush.
+            c->pending = true;
+            pendingColliders.push_back(c);
+            dirty = true;
+            continue;
+        }
+        c->object->setWorldTransform(ToBt(pos, rot) * Translate(c->localCenter));
+        world->updateSingleAabb(c->object.get());
+    }
+    Flush();
+}
+
+void PhysicsWorld::Impl::SyncOut() {
+    for (auto& [id, b] : bodies) {
+        if (!b->inWorld || b->kinematic || !b->rb->isActive()) continue;
+        btTransform pose = b->rb->getWorldTransform() * Translate(-b->com);
+        Transform& t = b->body->GetTransform();
+        t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        b->lastPos = t.Position();
+        b->lastRot = t.Rotation();
+    }
+}
+
+// ---- events ----
+
+void NotifyTrigger(Collider& self, Collider& other, int phase) {
+    SceneObject* objects[2] = {self.Object(), nullptr};
+    if (RigidBody* body = self.AttachedBody(); body && body->Object() != self.Object()) objects[1] = body->Object();
+    for (SceneObject* o : objects) {
+        if (!o) continue;
+        auto components = o->Components();
+        for (auto& c : components) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (phase == 0) c->OnTriggerBegin(other);
+            else if (phase == 1) c->OnTriggerStay(other);
+            else c->OnTriggerEnd(other);
+        }
+    }
+}
+
+void NotifyContact(Collider& self, const Contact& contact, int phase) {
+    SceneObject* objects[2] = {self.Object(), nullptr};
+    if (RigidBody* body = self.AttachedBody(); body && body->Object() != self.Object()) objects[1] = body->Object();
+    for (SceneObject* o : objects) {
+        if (!o) continue;
+        auto components = o->Components();
+        for (auto& c : components) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (phase == 0) c->OnContactBegin(contact);
+            else if (phase == 1) c->OnContactStay(contact);
+            else c->OnContactEnd(contact);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::ForgetPairsOf(ColliderProxy& c) {
+    for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
+        if (it->first.a == c.id || it->first.b == c.id) {
+            TriggerPair& p = it->second;
+            bool firstGoes = p.firstProxy == &c;
+            orphanTriggerEnds.emplace_back(firstGoes ? p.second : p.first, firstGoes ? p.first : p.second);
+            it = triggerPairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (c.object) ForgetContactPairsOfObject(c.id);
+}
+
+void PhysicsWorld::Impl::ForgetContactPairsOfObject(uint64_t objectId) {
+    for (auto it = contactPairs.begin(); it != contactPairs.end();) {
+        if (it->first.a == objectId || it->first.b == objectId) {
+            ContactPair& p = it->second;
+            // The survivor is the side whose object is not the one leaving.
+            bool aLeaves = it->first.a == objectId;
+            Contact survivor = aLeaves ? p.forB : p.forA;
+            Ref<Collider> hearer = aLeaves ? p.colliderB : p.colliderA;
+            survivor.otherCollider = nullptr;
+            survivor.otherBody = nullptr;
+            orphanContactEnds.emplace_back(hearer, survivor);
+            it = contactPairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+namespace {
+
+struct ChildHits : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* body;
+    std::vector<int> children;
+    explicit ChildHits(const btCollisionObject* b) : body(b) {}
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > kTouchDistance) return 0;
+        int child = w0->getCollisionObject() == body ? index0 : (w1->getCollisionObject() == body ? index1 : -1);
+        if (child >= 0 && std::find(children.begin(), children.end(), child) == children.end()) children.push_back(child);
+        return 0;
+    }
+};
+
+Vec3 PointVelocityOf(const BodyProxy* b, const ColliderProxy* c, const Vec3& point, const Vec3& preVel,
+                     const Vec3& preAng, const Vec3& preCom) {
+    if (b) {
+        if (b->kinematic) return FromBt(b->rb->getVelocityInLocalPoint(ToBt(point) - b->rb->getCenterOfMassPosition()));
+        return preVel + glm::cross(preAng, point - preCom);
+    }
+    if (c && c->mover) return static_cast<CharacterMover*>(c->collider)->Velocity();
+    return Vec3(0);
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::CollectEvents() {
+    std::map<PairKey, TriggerPair> newTriggers;
+    std::map<PairKey, ContactPair> newContacts;
+
+    auto addTrigger = [&](ColliderProxy* x, ColliderProxy* y) {
+        if (!x || !y || x == y) return;
+        if (IsIgnored(x->id, y->id)) return;
+        if (!LayersCollide(x->collider->Layer(), y->collider->Layer())) return;
+        PairKey key{std::min(x->id, y->id), std::max(x->id, y->id)};
+        if (newTriggers.count(key)) return;
+        TriggerPair p;
+        p.first = Ref<Collider>(x->collider);
+        p.second = Ref<Collider>(y->collider);
+        p.firstProxy = x;
+        p.secondProxy = y;
+        newTriggers.emplace(key, std::move(p));
+    };
+
+    int manifolds = dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        int n = m->getNumContacts();
+        int deepest = -1;
+        float depth = kTouchDistance;
+        for (int k = 0; k < n; ++k) {
+            float d = m->getContactPoint(k).getDistance();
+            if (d <= depth) {
+                depth = d;
+                deepest = k;
+            }
+        }
+        if (deepest < 0) continue;
+        const btCollisionObject* A = m->getBody0();
+        const btCollisionObject* B = m->getBody1();
+        auto* ca = A->getUserIndex() == kTagCollider ? static_cast<ColliderProxy*>(A->getUserPointer()) : nullptr;
+        auto* cb = B->getUserIndex() == kTagCollider ? static_cast<ColliderProxy*>(B->getUserPointer()) : nullptr;
+        bool trigA = ca && ca->trigger, trigB = cb && cb->trigger;
+        if (A->getUserIndex() == kTagNone || B->getUserIndex() == kTagNone) continue;
+        if (trigA || trigB) {
+            const btCollisionObject* T = trigA ? A : B;
+            const btCollisionObject* O = trigA ? B : A;
+            ColliderProxy* tc = static_cast<ColliderProxy*>(T->getUserPointer());
+            if (O->getUserIndex() == kTagBody) {
+                auto* ob = static_cast<BodyProxy*>(O->getUserPointer());
+                if (ob->solids.size() > 1) {
+                    ChildHits hits(O);
+                    world->contactPairTest(const_cast<btCollisionObject*>(T), const_cast<btCollisionObject*>(O), hits);
+                    for (int child : hits.children) addTrigger(tc, ColliderOf(O, child));
+                } else {
+                    addTrigger(tc, ColliderOf(O, 0));
+                }
+            } else {
+                addTrigger(tc, static_cast<ColliderProxy*>(O->getUserPointer()));
+            }
+            continue;
+        }
+        // Solid contact.
+        const btManifoldPoint& pt = m->getContactPoint(deepest);
+        ColliderProxy* colA = ColliderOf(A, pt.m_index0);
+        ColliderProxy* colB = ColliderOf(B, pt.m_index1);
+        if (!colA || !colB) continue;
+        if (IsIgnored(colA->id, colB->id)) continue;
+        BodyProxy* ba = A->getUserIndex() == kTagBody ? static_cast<BodyProxy*>(A->getUserPointer()) : nullptr;
+        BodyProxy* bb = B->getUserIndex() == kTagBody ? static_cast<BodyProxy*>(B->getUserPointer()) : nullptr;
+        uint64_t ida = ObjectId(A), idb = ObjectId(B);
+        ContactPair p;
+        p.colliderA = Ref<Collider>(colA->collider);
+        p.colliderB = Ref<Collider>(colB->collider);
+        p.bodyA = Ref<RigidBody>(ba ? ba->body : nullptr);
+        p.bodyB = Ref<RigidBody>(bb ? bb->body : nullptr);
+        Vec3 point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+        Vec3 normalOnB = FromBt(pt.m_normalWorldOnB);
+        float impulse = 0;
+        std::vector<Vec3> points;
+        for (int k = 0; k < n; ++k) {
+            const btManifoldPoint& q = m->getContactPoint(k);
+            if (q.getDistance() > kTouchDistance) continue;
+            impulse += q.getAppliedImpulse();
+            points.push_back(FromBt(q.getPositionWorldOnB()));
+        }
+        auto preOf = [&](BodyProxy* b, Vec3& v, Vec3& w, Vec3& c) {
+            v = b ? b->preVelocity : Vec3(0);
+            w = b ? b->preAngular : Vec3(0);
+            c = b ? FromBt(b->rb->getCenterOfMassPosition()) : Vec3(0);
+        };
+        Vec3 va, wa, pa, vb, wb, pb;
+        preOf(ba, va, wa, pa);
+        preOf(bb, vb, wb, pb);
+        Vec3 velA = PointVelocityOf(ba, colA, point, va, wa, pa);
+        Vec3 velB = PointVelocityOf(bb, colB, point, vb, wb, pb);
+        p.forA.thisCollider = colA->collider;
+        p.forA.otherCollider = colB->collider;
+        p.forA.otherBody = bb ? bb->body : nullptr;
+        p.forA.otherMass = bb ? bb->body->Mass() : 0.0f;
+        p.forA.point = point;
+        p.forA.normal = normalOnB;
+        p.forA.relativeVelocity = velA - velB;
+        p.forA.impulse = impulse;
+        p.forA.points = points;
+        p.forB = p.forA;
+        p.forB.thisCollider = colB->collider;
+        p.forB.otherCollider = colA->collider;
+        p.forB.otherBody = ba ? ba->body : nullptr;
+        p.forB.otherMass = ba ? ba->body->Mass() : 0.0f;
+        p.forB.normal = -normalOnB;
+        p.forB.relativeVelocity = velB - velA;
+        PairKey key{std::min(ida, idb), std::max(ida, idb)};
+        if (ida > idb) {
+            std::swap(p.forA, p.forB);
+            std::swap(p.colliderA, p.colliderB);
+            std::swap(p.bodyA, p.bodyB);
+        }
+        if (!newContacts.count(key)) newContacts.emplace(key, std::move(p));
+    }
+
+    // Work out the phases against the last step, then tell everyone.
+    struct TriggerEvent {
+        Ref<Collider> a, b;
+        int phase;
+    };
+    struct ContactEvent {
+        Ref<Collider> hearer, other;
+        Ref<RigidBody> otherBody;
+        Contact contact;
+        int phase;
+    };
+    std::vector<TriggerEvent> triggerEvents;
+    std::vector<ContactEvent> contactEvents;
+    for (auto& [hearer, gone] : orphanTriggerEnds) triggerEvents.push_back({hearer, gone, -2});
+    orphanTriggerEnds.clear();
+    for (auto& [hearer, contact] : orphanContactEnds) contactEvents.push_back({hearer, nullptr, nullptr, contact, -2});
+    orphanContactEnds.clear();
+    for (auto& [key, p] : triggerPairs)
+        if (!newTriggers.count(key)) triggerEvents.push_back({p.first, p.second, 2});
+    for (auto& [key, p] : newTriggers) triggerEvents.push_back({p.first, p.second, triggerPairs.count(key) ? 1 : 0});
+    for (auto& [key, p] : contactPairs)
+        if (!newContacts.count(key)) {
+            contactEvents.push_back({p.colliderA, p.colliderB, p.bodyB, p.forA, 2});
+            contactEvents.push_back({p.colliderB, p.colliderA, p.bodyA, p.forB, 2});
+        }
+    for (auto& [key, p] : newContacts) {
+        int phase = contactPairs.count(key) ? 1 : 0;
+        contactEvents.push_back({p.colliderA, p.colliderB, p.bodyB, p.forA, phase});
+        contactEvents.push_back({p.colliderB, p.colliderA, p.bodyA, p.forB, phase});
+    }
+    triggerPairs = std::move(newTriggers);
+    contactPairs = std::move(newContacts);
+
+    for (auto& e : triggerEvents) {
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        if (!a || !b) continue;
+        if (e.phase == -2) {  // only the survivor hears it
+            if (PhysicsAccess::Proxy(*a)) NotifyTrigger(*a, *b, 2);
+            continue;
+        }
+        // A side that left the world during these calls hears no more.
+        if (PhysicsAccess::Proxy(*a)) NotifyTrigger(*a, *b, e.phase);
+        if (PhysicsAccess::Proxy(*b) && e.a.Get()) NotifyTrigger(*b, *a, e.phase);
+    }
+    for (auto& e : contactEvents) {
+        Collider* self = e.hearer.Get();
+        if (!self || !PhysicsAccess::Proxy(*self)) continue;
+        Contact& c = e.contact;
+        // Colliders and bodies that went away read as none.
+        c.otherCollider = e.other.Get();
+        c.otherBody = e.otherBody.Get();
+        c.thisCollider = self;
+        NotifyContact(*self, c, e.phase < 0 ? 2 : e.phase);
+    }
+}
+
+// ---- the service ----
+
+PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Find() {
+    Runtime* r = Runtime::TryCurrent();
+    return r ? r->Get<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Require(Runtime& runtime) {
+    if (PhysicsWorld* w = runtime.Get<PhysicsWorld>()) return *w;
+    return runtime.Provide<PhysicsWorld>(std::make_unique<PhysicsWorld>());
+}
+
+PhysicsWorld& PhysicsWorld::Require() {
+    if (Runtime* r = Runtime::TryCurrent()) return Require(*r);
+    static PhysicsWorld detached;
+    Log::Error("Physics used without a runtime; a detached world serves it.");
+    return detached;
+}
+
+Vec3 PhysicsWorld::Gravity() const { return _impl->gravity; }
+
+void PhysicsWorld::SetGravity(const Vec3& gravity) {
+    _impl->gravity = gravity;
+    _impl->world->setGravity(ToBt(gravity));
+    for (auto& [id, b] : _impl->bodies)
+        if (b->rb && !b->kinematic && b->body->UsesGravity()) {
+            b->rb->setGravity(ToBt(gravity));
+            b->rb->activate(true);
+        }
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;
+    return _impl->LayersCollide(a, b);
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
+    auto set = [&](int x, int y) {
+        if (collide) _impl->layerMatrix[x] |= 1u << y;
+        else _impl->layerMatrix[x] &= ~(1u << y);
+    };
+    set(a, b);
+    set(b, a);
+}
+
+LayerMask PhysicsWorld::CollisionMask(int layer) const {
+    if (layer < 0 || layer >= kLayerCount) return 0;
+    return _impl->layerMatrix[layer];
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    ColliderProxy* pa = PhysicsAccess::Proxy(a);
+    ColliderProxy* pb = PhysicsAccess::Proxy(b);
+    if (!pa || !pb || pa->world != _impl.get() || pb->world != _impl.get()) return;
+    PairKey key{std::min(pa->id, pb->id), std::max(pa->id, pb->id)};
+    if (ignore) _impl->ignored.insert(key);
+    else _impl->ignored.erase(key);
+    // Cached pairs re-check the filter every step; compound children too.
+}
+
+bool PhysicsWorld::IsCollisionIgnored(const Collider& a, const Collider& b) const {
+    ColliderProxy* pa = PhysicsAccess::Proxy(const_cast<Collider&>(a));
+    ColliderProxy* pb = PhysicsAccess::Proxy(const_cast<Collider&>(b));
+    return pa && pb && _impl->IsIgnored(pa->id, pb->id);
+}
+
+int PhysicsWorld::SolverIterations() const { return _impl->world->getSolverInfo().m_numIterations; }
+void PhysicsWorld::SetSolverIterations(int iterations) {
+    _impl->world->getSolverInfo().m_numIterations = std::clamp(iterations, 1, 200);
+}
+
+size_t PhysicsWorld::BodyCount() const { return _impl->bodies.size(); }
+size_t PhysicsWorld::ColliderCount() const { return _impl->colliders.size(); }
+
+void PhysicsWorld::PhysicsStep(float fixedDelta) {
+    Impl& w = *_impl;
+    w.Flush();
+    w.SyncIn();
+    for (auto& [id, b] : w.bodies) {
+        if (!b->inWorld) continue;
+        // Velocities before the solver acts: contacts report the speed of the impact.
+        b->preVelocity = FromBt(b->rb->getLinearVelocity());
+        b->preAngular = FromBt(b->rb->getAngularVelocity());
+    }
+    if (fixedDelta > 0) w.world->stepSimulation(fixedDelta, 0, fixedDelta);
+    w.SyncOut();
+    for (auto& [id, j] : w.joints) {
+        if (!j->constraint) continue;
+        SixAxisJoint* joint = j->joint;
+        float f = glm::length(FromBt(j->feedback.m_appliedForceBodyA));
+        float t = glm::length(FromBt(j->feedback.m_appliedTorqueBodyA));
+        if (f > joint->BreakForce() || t > joint->BreakTorque()) {
+            w.world->removeConstraint(j->constraint.get());
+            j->constraint.reset();
+            j->a = j->b = nullptr;
+            PhysicsAccess::SetBroken(*joint);
+            Log::Info("Joint on '" + joint->Object()->Name() + "' broke.");
+        }
+    }
+    w.CollectEvents();
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Register(Collider& c) {
+    if (PhysicsAccess::Proxy(c)) return;
+    auto proxy = std::make_unique<ColliderProxy>();
+    proxy->id = _impl->nextId++;
+    proxy->collider = &c;
+    proxy->world = _impl.get();
+    proxy->pending = true;
+    PhysicsAccess::Proxy(c) = proxy.get();
+    PhysicsAccess::World(c) = this;
+    _impl->pendingColliders.push_back(proxy.get());
+    uint64_t id = proxy->id;
+    _impl->colliders[id] = std::move(proxy);
+    _impl->dirty = true;
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    ColliderProxy* proxy = PhysicsAccess::Proxy(c);
+    if (!proxy || proxy->world != _impl.get()) return;
+    auto it = _impl->colliders.find(proxy->id);
+    if (it == _impl->colliders.end()) return;
+    ColliderProxy& p = *it->second;
+    _impl->ForgetPairsOf(p);
+    _impl->Detach(p);
+    std::erase(_impl->pendingColliders, &p);
+    // Ignore entries die with the collider.
+    for (auto i = _impl->ignored.begin(); i != _impl->ignored.end();)
+        i = (i->a == p.id || i->b == p.id) ? _impl->ignored.erase(i) : std::next(i);
+    PhysicsAccess::Proxy(c) = nullptr;
+    PhysicsAccess::World(c) = nullptr;
+    _impl->colliders.erase(it);
+}
+
+void PhysicsWorld::ColliderChanged(Collider& c) {
+    ColliderProxy* p = PhysicsAccess::Proxy(c);
+    if (!p || p->pending) return;
+    p->pending = true;
+    _impl->pendingColliders.push_back(p);
+    _impl->dirty = true;
+}
+
+void PhysicsWorld::Register(RigidBody& b) {
+    if (PhysicsAccess::Proxy(b)) return;
+    auto proxy = std::make_unique<BodyProxy>();
+    proxy->id = _impl->nextId++;
+    proxy->body = &b;
+    proxy->pendingVelocity = PhysicsAccess::PendingVelocity(b);
+    proxy->pendingAngular = PhysicsAccess::PendingAngular(b);
+    PhysicsAccess::Proxy(b) = proxy.get();
+    PhysicsAccess::World(b) = this;
+    uint64_t id = proxy->id;
+    _impl->bodies[id] = std::move(proxy);
+    _impl->MarkSubtreeColliders(*b.Object());
+    for (auto& [jid, j] : _impl->joints) j->rebuild = true;
+}
+
+void PhysicsWorld::Unregister(RigidBody& b) {
+    BodyProxy* proxy = _impl->ProxyOf(b);
+    if (!proxy) return;
+    auto it = _impl->bodies.find(proxy->id);
+    if (it == _impl->bodies.end()) return;
+    BodyProxy& p = *it->second;
+    if (p.rb) {
+        PhysicsAccess::PendingVelocity(b) = FromBt(p.rb->getLinearVelocity());
+        PhysicsAccess::PendingAngular(b) = FromBt(p.rb->getAngularVelocity());
+    }
+    _impl->RemoveBodyFromWorld(p);
+    _impl->ForgetContactPairsOfObject(p.id);
+    for (ColliderProxy* c : std::vector<ColliderProxy*>(p.solids)) {
+        c->body = nullptr;
+        c->pending = true;
+        _impl->pendingColliders.push_back(c);
+    }
+    for (ColliderProxy* c : std::vector<ColliderProxy*>(p.triggers)) {
+        if (c->object && c->inWorld) _impl->world->removeCollisionObject(c->object.get());
+        c->inWorld = false;
+        c->object.reset();
+        c->body = nullptr;
+        c->pending = true;
+        _impl->pendingColliders.push_back(c);
+    }
+    p.solids.clear();
+    p.triggers.clear();
+    PhysicsAccess::Proxy(b) = nullptr;
+    PhysicsAccess::World(b) = nullptr;
+    _impl->bodies.erase(it);
+    _impl->dirty = true;
+}
+
+void PhysicsWorld::BodyChanged(RigidBody& b) {
+    BodyProxy* p = PhysicsAccess::Proxy(b);
+    if (!p) return;
+    p->dirty = true;
+    _impl->RemoveBodyFromWorld(*p);
+    _impl->dirty = true;
+}
+
+void PhysicsWorld::Register(SixAxisJoint& j) {
+    if (PhysicsAccess::Proxy(j)) return;
+    auto proxy = std::make_unique<JointProxy>();
+    proxy->joint = &j;
+    proxy->id = _impl->nextId++;
+    PhysicsAccess::Proxy(j) = proxy.get();
+    PhysicsAccess::World(j) = this;
+    uint64_t id = proxy->id;
+    _impl->joints[id] = std::move(proxy);
+    _impl->dirty = true;
+}
+
+void PhysicsWorld::Unregister(SixAxisJoint& j) {
+    JointProxy* proxy = PhysicsAccess::Proxy(j);
+    if (!proxy) return;
+    auto it = _impl->joints.find(proxy->id);
+    if (it == _impl->joints.end() || it->second.get() != proxy) return;
+    if (it->second->constraint) _impl->world->removeConstraint(it->second->constraint.get());
+    PhysicsAccess::Proxy(j) = nullptr;
+    PhysicsAccess::World(j) = nullptr;
+    _impl->joints.erase(it);
+}
+
+void PhysicsWorld::JointChanged(SixAxisJoint& j) {
+    JointProxy* p = PhysicsAccess::Proxy(j);
+    if (!p) return;
+    p->recapture = true;
+    p->rebuild = true;
+    _impl->dirty = true;
+}
+
+}  // namespace platform
