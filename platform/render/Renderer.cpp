@@ -253,13 +253,20 @@ void Renderer::DrawCameraPass(Camera& camera, bool updateVisibility) {
             _items.push_back({mesh, m, p.world, distance, s, mirrored});
         }
     }
-    // Opaque first, grouped so the backend can draw each material and mesh in one go; then
-    // transparent surfaces far to near.
+    // Opaque first, grouped by what the backend must switch (texture and drawing state, then
+    // mesh) so that it draws each group in one go; then transparent surfaces far to near.
     std::sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) {
-        bool ta = a.material->Transparent(), tb = b.material->Transparent();
+        const Material& ma = *a.material;
+        const Material& mb = *b.material;
+        bool ta = ma.Transparent(), tb = mb.Transparent();
         if (ta != tb) return !ta;
         if (ta) return a.distance > b.distance;
-        if (a.material != b.material) return a.material < b.material;
+        if (ma.GetTexture() != mb.GetTexture()) return ma.GetTexture() < mb.GetTexture();
+        int fa = ma.DoubleSided() * 2 + ma.Fogged(), fb = mb.DoubleSided() * 2 + mb.Fogged();
+        if (fa != fb) return fa < fb;
+        const Vec2 &sa = ma.TextureScale(), &sb = mb.TextureScale(), &oa = ma.TextureOffset(), &ob = mb.TextureOffset();
+        if (sa != sb) return sa.x != sb.x ? sa.x < sb.x : sa.y < sb.y;
+        if (oa != ob) return oa.x != ob.x ? oa.x < ob.x : oa.y < ob.y;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.submesh != b.submesh) return a.submesh < b.submesh;
         return a.mirrored < b.mirrored;

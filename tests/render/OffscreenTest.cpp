@@ -50,8 +50,12 @@ TEST_F(OffscreenTest, LitBoxCoversTheExpectedSquareInTheLitColour) {
 // The world is left-handed: +X is to the camera's right and +Y up when it looks along +Z.
 TEST_F(OffscreenTest, WorldAxesLandWhereTheLeftHandedWorldPutsThem) {
     CameraAt({0, 0, -10}, {0, 0, 0});
-    Box("Right", {3, 0, 0}, Vec3(1), Color(0, 1, 0, 1))->GetMaterial()->SetUnlit(true);
-    Box("Up", {0, 3, 0}, Vec3(1), Color(1, 1, 0, 1))->GetMaterial()->SetUnlit(true);
+    // One mesh in two colours: drawn together, each keeps its own.
+    MeshRenderer* rightBox = Box("Right", {3, 0, 0}, Vec3(1), Color(0, 1, 0, 1));
+    MeshRenderer* upBox = Box("Up", {0, 3, 0}, Vec3(1), Color(1, 1, 0, 1));
+    upBox->SetMesh(rightBox->GetMesh());
+    rightBox->GetMaterial()->SetUnlit(true);
+    upBox->GetMaterial()->SetUnlit(true);
     runtime.StepFrames(1);
     Camera* cam = Camera::Main();
     ASSERT_NE(cam, nullptr);

@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 constexpr int kVertexFloats = 12;    // position 3, normal 3, uv 2, colour 4
-constexpr int kInstanceFloats = 25;  // model matrix 16, normal matrix 9
+constexpr int kInstanceFloats = 33;  // model matrix 16, normal matrix 9, tint 4, glow 3 + unlit 1
 constexpr int kCanvasFloats = 8;     // position 2, uv 2, colour 4
 }  // namespace
 
@@ -137,7 +137,7 @@ bool GlBackend::Init(std::string& error) {
     if (!_canvasProgram) return false;
 
     auto u = [&](const char* name) { return glGetUniformLocation(_surfaceProgram, name); };
-    _u = {u("uViewProj"), u("uUvST"),     u("uColor"),      u("uEmissive"),  u("uUnlit"),
+    _u = {u("uViewProj"), u("uUvST"),
           u("uHasTex"),   u("uTex"),      u("uCamPos"),     u("uAmbient"),   u("uHasSun"),
           u("uSunDir"),   u("uSunColor"), u("uPointCount"), u("uPointPos"),  u("uPointColor"),
           u("uPointRange"), u("uFog"),    u("uFogColor"),   u("uFogRange")};
@@ -302,7 +302,7 @@ GlMesh* GlBackend::EnsureMesh(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     // Per-instance matrices come from the shared instance buffer, pointed at per batch.
-    for (int a = 4; a <= 10; ++a) {
+    for (int a = 4; a <= 12; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -343,13 +343,13 @@ GLuint GlBackend::EnsureTexture(const Texture& t) {
     return gt->texture;
 }
 
+bool GlBackend::SameState(const Material& a, const Material& b) {
+    return a.GetTexture() == b.GetTexture() && a.TextureScale() == b.TextureScale() &&
+           a.TextureOffset() == b.TextureOffset() && a.Transparent() == b.Transparent() &&
+           a.DoubleSided() == b.DoubleSided() && a.Fogged() == b.Fogged();
+}
+
 void GlBackend::ApplyMaterial(const Material& m) {
-    const Color& c = m.GetColor();
-    glUniform4f(_u.color, c.r, c.g, c.b, c.a);
-    const Color& e = m.EmissiveColor();
-    float k = m.EmissiveIntensity();
-    glUniform3f(_u.emissive, e.r * k, e.g * k, e.b * k);
-    glUniform1i(_u.unlit, m.Unlit() ? 1 : 0);
     const Vec2& s = m.TextureScale();
     const Vec2& o = m.TextureOffset();
     glUniform4f(_u.uvST, s.x, s.y, o.x, o.y);
@@ -399,6 +399,12 @@ void GlBackend::DrawPass(const PassData& pass, const DrawItem* items, size_t cou
         std::memcpy(d, &m[0][0], 16 * sizeof(float));
         glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
         std::memcpy(d + 16, &n[0][0], 9 * sizeof(float));
+        const Material& mat = *items[i].material;
+        const Color& c = mat.GetColor();
+        const Color& e = mat.EmissiveColor();
+        float k = mat.EmissiveIntensity();
+        const float extra[8] = {c.r, c.g, c.b, c.a, e.r * k, e.g * k, e.b * k, mat.Unlit() ? 1.0f : 0.0f};
+        std::memcpy(d + 25, extra, sizeof extra);
     }
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     size_t bytes = _instanceData.size() * sizeof(float);
@@ -446,10 +452,11 @@ void GlBackend::DrawPass(const PassData& pass, const DrawItem* items, size_t cou
     while (i < count) {
         const DrawItem& first = items[i];
         size_t j = i + 1;
-        while (j < count && items[j].mesh == first.mesh && items[j].material == first.material &&
-               items[j].submesh == first.submesh && items[j].mirrored == first.mirrored)
+        while (j < count && items[j].mesh == first.mesh && items[j].submesh == first.submesh &&
+               items[j].mirrored == first.mirrored &&
+               (items[j].material == first.material || SameState(*items[j].material, *first.material)))
             ++j;
-        if (first.material != current) {
+        if (!current || (first.material != current && !SameState(*first.material, *current))) {
             current = first.material;
             ApplyMaterial(*current);
             bool fogHere = pass.fog && current->Fogged();
@@ -476,6 +483,9 @@ void GlBackend::DrawPass(const PassData& pass, const DrawItem* items, size_t cou
             for (int c = 0; c < 3; ++c)
                 glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
                                       reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
+            for (int c = 0; c < 2; ++c)
+                glVertexAttribPointer(11 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<void*>(base + (25 + c * 4) * sizeof(float)));
             GLsizei instances = static_cast<GLsizei>(j - i);
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),

@@ -47,6 +47,8 @@ private:
     struct GlRenderTarget* EnsureRenderTarget(const Texture& texture);
     void BuryDead();
     void ApplyMaterial(const Material& m);
+    // Materials that differ only in colour, glow or lighting draw together.
+    static bool SameState(const Material& a, const Material& b);
 
     std::unique_ptr<GlContext> _context;
     std::shared_ptr<Graveyard> _graveyard;
@@ -61,7 +63,7 @@ private:
     std::vector<float> _canvasData;
 
     struct SurfaceUniforms {
-        GLint viewProj, uvST, color, emissive, unlit, hasTex, tex, camPos, ambient, hasSun, sunDir, sunColor,
+        GLint viewProj, uvST, hasTex, tex, camPos, ambient, hasSun, sunDir, sunColor,
             pointCount, pointPos, pointColor, pointRange, fog, fogColor, fogRange;
     } _u{};
     GLint _canvasScreen = -1, _canvasTex = -1;

@@ -2,7 +2,8 @@
 
 namespace platform::glsl {
 
-// Lit surfaces: per-pixel sun, ambient, point lights and linear fog, in world space.
+// Lit surfaces: per-pixel sun, ambient, point lights and linear fog, in world space. Material
+// colour, glow and the unlit switch come per instance, so differently coloured objects share a draw.
 inline constexpr const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -15,18 +16,22 @@ layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec3 aNrm0;
 layout(location = 9) in vec3 aNrm1;
 layout(location = 10) in vec3 aNrm2;
+layout(location = 11) in vec4 aTint;
+layout(location = 12) in vec4 aGlow;  // emissive rgb, unlit flag
 uniform mat4 uViewProj;
 uniform vec4 uUvST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vGlow;
 void main() {
     vec4 w = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vNormal = mat3(aNrm0, aNrm1, aNrm2) * aNormal;
     vUv = aUv * uUvST.xy + uUvST.zw;
-    vColor = aColor;
+    vColor = aColor * aTint;
+    vGlow = aGlow;
     gl_Position = uViewProj * w;
 }
 )";
@@ -36,10 +41,8 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vGlow;
 out vec4 fragColor;
-uniform vec4 uColor;
-uniform vec3 uEmissive;
-uniform int uUnlit;
 uniform int uHasTex;
 uniform sampler2D uTex;
 uniform vec3 uCamPos;
@@ -55,10 +58,10 @@ uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 void main() {
-    vec4 base = uColor * vColor;
+    vec4 base = vColor;
     if (uHasTex != 0) base *= texture(uTex, vUv);
     vec3 c = base.rgb;
-    if (uUnlit == 0) {
+    if (vGlow.w < 0.5) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         vec3 light = uAmbient;
@@ -71,7 +74,7 @@ void main() {
         }
         c *= light;
     }
-    c += uEmissive;
+    c += vGlow.rgb;
     if (uFog != 0) {
         float dist = length(vWorld - uCamPos);
         float f = clamp((uFogRange.y - dist) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
