@@ -5,6 +5,7 @@
 #include "scene/IntroScene.h"
 #include "scene/LevelLoaderScene.h"
 #include "scene/MenuScene.h"
+#include "scene/StreamingTestScene.h"
 #include "scene/WorldScene.h"
 
 void RegisterGameScenes(platform::Runtime& runtime) {
@@ -13,6 +14,7 @@ void RegisterGameScenes(platform::Runtime& runtime) {
     RegisterLevelLoaderScene(scenes);
     RegisterMenuScene(scenes);
     RegisterWorldScene(scenes);
+    RegisterStreamingTestScene(scenes);
 }
 
 void StartGame(platform::Runtime& runtime, const std::string& startScene) {

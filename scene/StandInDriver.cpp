@@ -1,5 +1,6 @@
 #include "scene/StandInDriver.h"
 
+#include "ZR/ZRManager.h"
 #include "ZR/ZRStreamingFocus.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/SceneObject.h"
@@ -7,8 +8,16 @@
 
 using platform::Vec3;
 
+static constexpr int kTurnRoundSteps = 150;  // 3 s of physics steps
+
 void StandInDriver::OnEnabled() { ZRStreamingFocus::Set(Object()); }
 void StandInDriver::OnDisabled() { ZRStreamingFocus::Clear(Object()); }
+
+void StandInDriver::OnFrame() {
+    if (!StartAtSpawn || _current) return;
+    ZRManager* world = ZRManager::Instance();
+    if (world && world->IsReady() && world->SpawnWaypoint()) StartAt(world->SpawnWaypoint());
+}
 
 void StandInDriver::StartAt(TrafficWaypoint* waypoint) {
     _current = waypoint;
@@ -29,8 +38,13 @@ void StandInDriver::OnPhysicsStep() {
             _target = target;
             if (!target) {
                 ++_waitingSteps;
+                if (++_waitingHere >= kTurnRoundSteps && _current->Opposite) {
+                    _waitingHere = 0;
+                    StartAt(_current->Opposite.Get());
+                }
                 return;
             }
+            _waitingHere = 0;
         }
         Vec3 pos = t.Position();
         Vec3 to = target->Transf().Position() - pos;
