@@ -17,7 +17,7 @@ class Renderer;
 // Visibility: each frame the renderer culls every enabled renderer against every camera that
 // draws. When the renderer goes from seen by no camera to seen by at least one, every component
 // of its object gets OnBecameVisible; when no camera sees it any more (or it is disabled,
-// deactivated or destroyed while seen), OnBecameInvisible.
+// or deactivated while seen), OnBecameInvisible; an object being destroyed gets no more hooks.
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;

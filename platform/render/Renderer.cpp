@@ -132,7 +132,8 @@ void Renderer::Remove(Light& l) {
 void Renderer::TellVisibility(MeshRenderer& r, bool visible) {
     r._visible = visible;
     SceneObject* o = r.Object();
-    if (!o) return;
+    // An object being destroyed hears nothing more.
+    if (!o || o->IsDestroyed()) return;
     // Hooks may add or remove components: walk a copy.
     std::vector<std::shared_ptr<Component>> components = o->Components();
     for (auto& c : components) {

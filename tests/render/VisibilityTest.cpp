@@ -81,6 +81,20 @@ TEST_F(VisibilityTest, SeenByAnyCameraCountsAndHidingTheRendererEndsVisibility) 
     EXPECT_EQ(probe->becameVisible, 2);
 }
 
+TEST_F(VisibilityTest, DestroyingASeenObjectCallsNoHooksOnItsDyingComponents) {
+    struct Counter : Component {
+        int* hidden = nullptr;
+        void OnBecameInvisible() override { ++*hidden; }
+    };
+    int hidden = 0;
+    box->Object()->AddComponent<Counter>()->hidden = &hidden;
+    runtime.StepFrames(1);
+    ASSERT_TRUE(box->IsVisible());
+    box->Object()->Destroy();
+    runtime.StepFrames(2);
+    EXPECT_EQ(hidden, 0);
+}
+
 TEST_F(VisibilityTest, MainCameraIsTheMarkedOneElseTheLowestDepthScreenCamera) {
     Camera* low = CameraAt({0, 0, 0}, {0, 0, 1});
     low->SetDepth(-5);
