@@ -45,12 +45,23 @@ void RigidBody::SetMass(float mass) {
     }
 }
 
+namespace {
+// Locked axes carry no velocity.
+Vec3 Masked(Vec3 v, uint32_t locks, uint32_t x, uint32_t y, uint32_t z) {
+    if (locks & x) v.x = 0;
+    if (locks & y) v.y = 0;
+    if (locks & z) v.z = 0;
+    return v;
+}
+}  // namespace
+
 Vec3 RigidBody::Velocity() const {
     if (_proxy && _proxy->rb) return FromBt(_proxy->rb->getLinearVelocity());
     return _proxy ? _proxy->pendingVelocity : _pendingVelocity;
 }
 
-void RigidBody::SetVelocity(const Vec3& velocity) {
+void RigidBody::SetVelocity(const Vec3& requested) {
+    Vec3 velocity = Masked(requested, _locks, kLockMoveX, kLockMoveY, kLockMoveZ);
     _pendingVelocity = velocity;
     if (_proxy) _proxy->pendingVelocity = velocity;
     if (_kinematic) return;
@@ -65,7 +76,8 @@ Vec3 RigidBody::AngularVelocity() const {
     return _proxy ? _proxy->pendingAngular : _pendingAngular;
 }
 
-void RigidBody::SetAngularVelocity(const Vec3& w) {
+void RigidBody::SetAngularVelocity(const Vec3& requested) {
+    Vec3 w = Masked(requested, _locks, kLockTurnX, kLockTurnY, kLockTurnZ);
     _pendingAngular = w;
     if (_proxy) _proxy->pendingAngular = w;
     if (_kinematic) return;
