@@ -54,8 +54,13 @@ TEST_F(ManagerTest, NoTemplateForTheEntryGivesNoCellAndIsLogged) {
     EXPECT_EQ(manager->GetEntryCell(1, 0, 5), -1);
     EXPECT_EQ(manager->GetCell(4, 4, 0, 3, ZRSouth, nullptr), nullptr);
     EXPECT_EQ(manager->Cells().Find("4_4"), nullptr) << "nothing is made up when no template fits";
+    // A damaged map record naming a template that does not exist.
+    manager->Cells().Add("9_9", 77);
+    EXPECT_EQ(manager->GetCell(9, 9, 0, 1, ZRSouth, nullptr), nullptr);
     platform::Log::SetEchoToStderr(true);
     EXPECT_GE(log.Count("no cell template with 3 entry lanes"), 2);
+    EXPECT_TRUE(log.Contains("cell 9_9 names no cell template (77)"));
+    EXPECT_TRUE(manager->VisibleCells().empty());
 }
 
 TEST_F(ManagerTest, MadeUpCellKeepsItsTemplateAndSeedWhenItComesBack) {
