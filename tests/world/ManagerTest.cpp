@@ -2,6 +2,7 @@
 
 #include "WorldFixture.h"
 #include "ZR/ZRDestinationTable.h"
+#include "ZR/ZRNPCTarget.h"
 #include "platform/log/Log.h"
 
 using namespace world_test;
@@ -237,6 +238,42 @@ TEST_F(ManagerTest, DestinationTableFillsFourRangesInTableOrderAndStopsAtARanges
     manager->DebugCellData();
     EXPECT_EQ(table.Name(23), "A: third");
     EXPECT_EQ(table.Name(53), "C: 6");
+}
+
+TEST_F(ManagerTest, PedestrianSlotsStopWhenOnlyUsedTargetsAreLeftAndTargetsComeBackUnmarked) {
+    MakeManager(BasicKit(), {{"0_0", 1}, {"0_1", 1}});
+    auto targets = [](std::vector<std::array<int, 3>> list) {
+        std::vector<ZRNPCData> out;
+        for (auto [id, x, next] : list) {
+            ZRNPCData d(id);
+            d.posx = x;
+            if (next >= 0) d.targets.push_back(next);
+            out.push_back(d);
+        }
+        return out;
+    };
+    ZRCellData* one = manager->Cells().Find("0_0");
+    one->minnpcs = one->maxnpcs = 2;
+    one->npctargets = targets({{7, 4, -1}});
+    ZRCell* cell = manager->GetCell(0, 0, 0, -1, ZREast, nullptr);
+    ASSERT_EQ(cell->NPCTargets().size(), 1u);
+    ASSERT_EQ(cell->NPCTPs().size(), 1u) << "the second slot finds only the used target";
+    EXPECT_EQ(cell->NPCTPs()[0].Pos(), Vec3(4, 0.25f, 0));
+    ZRNPCTarget* target = cell->NPCTargets()[0].Get();
+    EXPECT_TRUE(target->Used());
+    EXPECT_FALSE(target->Object()->ActiveSelf());
+
+    manager->ReleaseCell(cell);
+    EXPECT_FALSE(target->Used());
+    ZRCellData* two = manager->Cells().Find("0_1");
+    two->minnpcs = two->maxnpcs = 1;
+    two->npctargets = targets({{1, 10, 2}, {2, 20, 1}});
+    ZRCell* other = manager->GetCell(0, 1, 0, -1, ZREast, nullptr);
+    ASSERT_EQ(other->NPCTargets().size(), 2u);
+    EXPECT_EQ(other->NPCTargets()[0].Get(), target) << "the pooled target is reused";
+    EXPECT_EQ(other->NPCTargets()[0]->NextTargets()[0].Get(), other->NPCTargets()[1].Get());
+    EXPECT_EQ(other->NPCTargets()[1]->NextTargets()[0].Get(), other->NPCTargets()[0].Get());
+    EXPECT_EQ(other->NPCTPs().size(), 1u);
 }
 
 TEST_F(ManagerTest, DuplicateTemplateIdIsLoggedAndLeftOut) {

@@ -137,6 +137,31 @@ TEST_F(StreamingTest, NothingStreamsWithoutAPlayerOrWhileTimeStands) {
     EXPECT_EQ(manager->VisibleCells().size(), 3u);
 }
 
+TEST_F(StreamingTest, ACellMadeLiveOnlyToBeDrawnNeitherStreamsNorPlacesPedestrians) {
+    MakeManager(BasicKit(), {{"0_0", 3}});
+    ZRCellData* record = manager->Cells().Find("0_0");
+    record->maxnpcs = record->minnpcs = 1;
+    record->npctargets = std::vector<ZRNPCData>{ZRNPCData(1)};
+    FocusAt(0, 0);
+    manager->SetRenderOnly(true);
+    ZRCell* drawn = manager->GetCell(0, 0, 0, -1, ZREast, nullptr);
+    manager->SetRenderOnly(false);
+    EXPECT_TRUE(drawn->RenderOnly());
+    Seconds(1.0f);
+    EXPECT_EQ(manager->VisibleCells().size(), 1u);
+    EXPECT_FALSE(drawn->Pedestrians());
+    manager->ReleaseCell(drawn);
+
+    // The same pooled copy, made live for the drive, streams and gets its pedestrian slot.
+    ZRCell* live = manager->GetCell(0, 0, 0, -1, ZREast, nullptr);
+    EXPECT_EQ(live, drawn);
+    EXPECT_FALSE(live->RenderOnly());
+    EXPECT_TRUE(live->Pedestrians());
+    EXPECT_EQ(live->NPCTPs().size(), 1u);
+    Frame();
+    EXPECT_EQ(manager->VisibleCells().size(), 2u);
+}
+
 // A ring road of 24 cells, 2.6 km around: north from 0_0 to 0_6, west to 6_6, south to 6_0 and
 // east home, with cross-roads halfway along each side whose side roads are made up.
 std::vector<CellSpec> RingKit() {
