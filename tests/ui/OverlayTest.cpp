@@ -53,7 +53,9 @@ TEST_F(OverlayTest, RequestTable) {
                                         << static_cast<int>(c.request));
         ASSERT_FALSE(overlay->IsFading());
         int firstCycleCallbacks = 0;
-        if (c.start == Start::Running) ASSERT_TRUE(overlay->DoCycle([&] { ++firstCycleCallbacks; }, nullptr));
+        if (c.start == Start::Running) {
+            ASSERT_TRUE(overlay->DoCycle([&] { ++firstCycleCallbacks; }, nullptr));
+        }
         if (c.start == Start::Black) overlay->SetBlack();
         if (c.start != Start::Running) Frames(1);
 
@@ -68,14 +70,20 @@ TEST_F(OverlayTest, RequestTable) {
         EXPECT_EQ(accepted, c.accepted);
         EXPECT_EQ(log.Contains("refused"), !c.accepted);
         EXPECT_TRUE(overlay->IsPlaying());
-        if (c.start == Start::Black && c.request == Request::Cycle) EXPECT_FLOAT_EQ(Alpha(), 0);  // jumps clear first
-        if (c.request == Request::FadeIn && accepted) EXPECT_FLOAT_EQ(Alpha(), 1);                 // jumps black first
+        if (c.start == Start::Black && c.request == Request::Cycle) {
+            EXPECT_FLOAT_EQ(Alpha(), 0);  // jumps clear first
+        }
+        if (c.request == Request::FadeIn && accepted) {
+            EXPECT_FLOAT_EQ(Alpha(), 1);  // jumps black first
+        }
 
         RunOut();
         EXPECT_EQ(callbacks, c.callbacks);
         EXPECT_EQ(completions, c.completions);
         EXPECT_EQ(overlay->IsPlaying(), c.playingAfter);
-        if (c.start == Start::Running) EXPECT_EQ(firstCycleCallbacks, 1);  // the running fade went on
+        if (c.start == Start::Running) {
+            EXPECT_EQ(firstCycleCallbacks, 1);  // the running fade went on
+        }
         EXPECT_FLOAT_EQ(Alpha(), c.playingAfter ? 1.0f : 0.0f);
 
         // Back to idle and clear for the next case.
