@@ -27,20 +27,19 @@ void Camera::SetLayerCullDistance(int layer, float distance) {
 }
 
 Camera* Camera::Main() {
-    std::vector<Camera*> cameras;
-    if (Renderer* r = Renderer::Current()) {
-        cameras = r->Cameras();
-    } else if (Runtime* rt = Runtime::TryCurrent()) {
-        cameras = rt->Scenes().FindComponents<Camera>();
-    }
-    Camera* marked = nullptr;
-    Camera* lowest = nullptr;
-    for (Camera* c : cameras) {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (c->_main && (!marked || c->_enableOrder < marked->_enableOrder)) marked = c;
-        if (!c->_target && (!lowest || c->_depth < lowest->_depth)) lowest = c;
-    }
-    return marked ? marked : lowest;
+    auto pick = [](const std::vector<Camera*>& cameras) -> Camera* {
+        Camera* marked = nullptr;
+        Camera* lowest = nullptr;
+        for (Camera* c : cameras) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (c->_main && (!marked || c->_enableOrder < marked->_enableOrder)) marked = c;
+            if (!c->_target && (!lowest || c->_depth < lowest->_depth)) lowest = c;
+        }
+        return marked ? marked : lowest;
+    };
+    if (Renderer* r = Renderer::Current()) return pick(r->Cameras());
+    if (Runtime* rt = Runtime::TryCurrent()) return pick(rt->Scenes().FindComponents<Camera>());
+    return nullptr;
 }
 
 int Camera::PixelWidth() const {
