@@ -178,9 +178,19 @@ void ZRCellTemplateBuilder::StraightRoad(int32_t a, int lanesA, int32_t b, int l
     build(b, lanesB, a, lanesA, fromB);
     for (int i = 0; i < std::min(lanesA, lanesB); ++i) PairOpposites(fromA[i], fromB[i]);
 
-    std::vector<Vec3> centre;
-    for (float d : {54.0f, 0.0f, -54.0f}) centre.push_back(Inbound(a, 0, d));
-    RoadSurface(centre, std::max(lanesA, lanesB));
+    if (lanesA == lanesB) {
+        std::vector<Vec3> centre;
+        for (float d : {54.0f, 0.0f, -54.0f}) centre.push_back(Inbound(a, 0, d));
+        RoadSurface(centre, lanesA);
+    } else {
+        // The road narrows in the middle of the cell: wide, a tapering stretch, narrow.
+        const int32_t wide = lanesA > lanesB ? a : b;
+        const int wideLanes = std::max(lanesA, lanesB), narrowLanes = std::min(lanesA, lanesB);
+        RoadSurface({Inbound(wide, 0, 54), Inbound(wide, 0, 20)}, wideLanes);
+        AddSurface(ZRSurfaceSpec::Kind::Asphalt, {Inbound(wide, 0, 21), Inbound(wide, 0, -21)},
+                   HalfWidth(wideLanes) + HalfWidth(narrowLanes));
+        RoadSurface({Inbound(wide, 0, -20), Inbound(wide, 0, -54)}, narrowLanes);
+    }
 }
 
 void ZRCellTemplateBuilder::CurveRoad(int32_t a, int32_t b, int lanes, float speed) {

@@ -86,9 +86,9 @@ ZRCellTemplate DeadEnd(int32_t id, const char* name, int32_t side) {
     b.SetEntry(side, 0, ids.front());
     b.SetExit(side, 0, ids.back());
     b.PairOpposites({ids[0], ids[1]}, {ids[ids.size() - 2], ids.back()});
-    b.RoadSurface({B::Inbound(side, 0, 54), B::Inbound(side, 0, 20)}, 1);
+    b.RoadSurface({B::Inbound(side, 0, 54), B::Inbound(side, 0, -6)}, 1);
     std::vector<Vec3> loop;
-    for (int k = 0; k <= 16; ++k) {
+    for (int k = 0; k <= 17; ++k) {  // one segment past the start, so the strip has no seam
         float a = 2 * platform::kPi * k / 16;
         loop.push_back(centre + right * (r * std::cos(a)) + in * (r * std::sin(a)));
     }
@@ -245,7 +245,7 @@ ZRCellTemplate Roundabout(int32_t id, const char* name) {
         b.RoadSurface({B::Inbound(side, 0, 54), B::Inbound(side, 0, kRadius)}, 1);
     }
     std::vector<Vec3> loop;
-    for (int k = 0; k <= 24; ++k) loop.push_back(RingPoint(kRadius, k * 15.0f));
+    for (int k = 0; k <= 25; ++k) loop.push_back(RingPoint(kRadius, k * 15.0f));
     b.AddSurface(ZRSurfaceSpec::Kind::Asphalt, loop, 9);
     b.AddSurface(ZRSurfaceSpec::Kind::Island, {Vec3(0)}, 2 * (kRadius - 4.5f), 0.3f);
     for (int k = 0; k < 4; ++k) b.AddArrow("Arrows" + std::to_string(k), Vec3(0), 0);
