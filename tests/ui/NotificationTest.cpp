@@ -4,7 +4,10 @@
 
 #include "platform/core/FrameTime.h"
 #include "platform/ui/UiLabel.h"
+#include "platform/ui/AlphaTween.h"
+#include "platform/ui/UiSprite.h"
 #include "ui/KVNotification.h"
+#include "ui/LRNotification.h"
 #include "UiFixture.h"
 
 namespace uitest {
@@ -138,6 +141,30 @@ TEST_F(NotificationTest, DisplayTimeWaitsWhileTimeIsStoppedButTheSlideRuns) {
     FrameTime::SetScale(1);
     Seconds(kShow + kSlide);
     EXPECT_FALSE(bar->OnDisplay());
+}
+
+TEST_F(UiFixture, ColouredBarShowsKindsInTurnAndKeepsTheQueueOnCancel) {
+    SceneObject* o = Child("Bar");
+    auto* back = o->AddComponent<UiSprite>();
+    auto* fade = o->AddComponent<AlphaTween>();
+    fade->SetFrom(0);
+    fade->SetTo(1);
+    fade->SetDuration(0.2f);
+    auto* bar = o->AddComponent<LRNotification>();
+    bar->Label = Child("Text", o)->AddComponent<UiLabel>("", 24);
+    bar->ShowWarning("Low fuel");
+    bar->ShowError("No signal");
+    bar->ShowMessage();
+    EXPECT_EQ(bar->Label->Text(), "Low fuel");
+    EXPECT_EQ(back->GetColor(), bar->WarningBack);
+    EXPECT_EQ(bar->Label->GetColor(), bar->WarningLabel);
+    bar->CancelActiveMessage(false);
+    Seconds(0.3f);  // the fade-out ends and the waiting one shows
+    EXPECT_EQ(bar->Label->Text(), "No signal");
+    EXPECT_EQ(back->GetColor(), bar->ErrorBack);
+    Seconds(kShow + 0.3f);
+    EXPECT_FALSE(o->ActiveSelf());
+    EXPECT_EQ(bar->Label->Text(), "No signal");  // not cleared
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/UiAtlas.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiRawImage.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiPanel.h"
 #include "platform/ui/UiSprite.h"
@@ -113,6 +116,40 @@ TEST_F(ToolkitRenderTest, MaskedInputNeverShowsOrLogsItsValue) {
     Child("Text", plain)->AddComponent<UiLabel>("*******", 32);
     Frames(1);
     EXPECT_EQ(Screen(), masked);
+}
+
+Image Solid(int w, int h, Rgba8 c) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    for (int i = 0; i < w * h; ++i) img.pixels.insert(img.pixels.end(), {c.r, c.g, c.b, c.a});
+    return img;
+}
+
+TEST_F(ToolkitRenderTest, SpritesFromAnAtlasAndRawImagesDrawTheirPixels) {
+    auto atlas = UiAtlas::Pack({{"red", Solid(8, 8, {255, 0, 0, 255})}, {"green", Solid(8, 8, {0, 255, 0, 255})}});
+    ASSERT_NE(atlas, nullptr);
+    SceneObject* a = Child("Logo");
+    a->GetTransform().SetLocalPosition({-300, 0, 0});
+    auto* sprite = a->AddComponent<UiSprite>(atlas, "green");
+    sprite->SetSize({100, 100});
+    SceneObject* b = Child("Icon");
+    b->GetTransform().SetLocalPosition({300, 0, 0});
+    auto* image = b->AddComponent<UiRawImage>(Texture::FromImage(Solid(4, 4, {255, 255, 0, 255})));
+    image->SetSize({100, 100});
+    Frames(1);
+    auto px = Screen();
+    auto at = [&](Vec2 ui) {
+        Vec2 p = root->RootToScreen(ui);
+        const uint8_t* q = &px[static_cast<size_t>((static_cast<int>(p.y) * kWidth + static_cast<int>(p.x)) * 4)];
+        return Rgba8{q[0], q[1], q[2], q[3]};
+    };
+    EXPECT_EQ(at({-300, 0}), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(at({300, 0}), (Rgba8{255, 255, 0, 255}));
+    sprite->SetSpriteName("red");
+    Frames(1);
+    px = Screen();
+    EXPECT_EQ(at({-300, 0}), (Rgba8{255, 0, 0, 255}));
 }
 
 }  // namespace

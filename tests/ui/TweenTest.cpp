@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/FrameTime.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/PositionTween.h"
+#include "platform/ui/TransformTween.h"
+#include "platform/ui/VolumeTween.h"
 #include "platform/ui/UiSprite.h"
 #include "UiFixture.h"
 
@@ -140,6 +143,32 @@ TEST_F(TweenTest, PositionTweenMovesTheLocalPosition) {
     EXPECT_NEAR(o->GetTransform().LocalPosition().y, 0, 8);
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(o->GetTransform().LocalPosition().y, 100);
+}
+
+TEST_F(TweenTest, VolumeAndTransformTweensDriveTheirTargets) {
+    SceneObject* music = Child("Music");
+    auto* source = music->AddComponent<AudioSource>();
+    auto* fade = music->AddComponent<VolumeTween>();
+    fade->SetFrom(0.8f);
+    fade->SetTo(0);
+    fade->SetDuration(0);
+    fade->PlayForward();
+    EXPECT_FLOAT_EQ(source->Volume(), 0);
+    fade->PlayReverse();
+    EXPECT_FLOAT_EQ(source->Volume(), 0.8f);
+
+    SceneObject* a = Child("A");
+    SceneObject* b = Child("B");
+    a->GetTransform().SetLocalPosition({0, 0, 0});
+    b->GetTransform().SetLocalPosition({100, 50, 0});
+    b->GetTransform().SetLocalScale({2, 2, 2});
+    SceneObject* mover = Child("Mover");
+    auto* move = mover->AddComponent<TransformTween>();
+    move->SetFrom(a);
+    move->SetTo(b);
+    move->SampleAt(0.5f);
+    EXPECT_NEAR(mover->GetTransform().LocalPosition().x, 50, 0.001f);
+    EXPECT_NEAR(mover->GetTransform().LocalScale().y, 1.5f, 0.001f);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/ui/UiSound.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiToggle.h"
+#include "platform/ui/UiWrapContent.h"
 #include "UiFixture.h"
 
 namespace uitest {
@@ -211,6 +212,38 @@ TEST_F(ListTest, CenterOnAChildAndResetBackToTheStart) {
     scroll->ResetPosition();
     // The content's left edge on the view's left edge.
     EXPECT_NEAR(ViewX(0) - 45, -150, 0.01f);
+}
+
+// Five rows for a long vertical list: rows leaving the view move to the other end and are filled
+// for the index that belongs there.
+TEST_F(WidgetTest, WrapContentRefillsRowsThatScrollOut) {
+    SceneObject* view = Child("View");
+    auto* panel = view->AddComponent<UiPanel>();
+    panel->SetClipping(UiPanel::Clipping::Rect);
+    panel->SetClipRegion({0, 0}, {300, 300});
+    auto* scroll = view->AddComponent<UiScrollView>();
+    scroll->SetRestrictWithinPanel(false);
+    SceneObject* list = Child("Rows", view);
+    list->GetTransform().SetLocalPosition({0, 200, 0});  // rows 200 above to 200 below the centre
+    auto* wrap = list->AddComponent<UiWrapContent>();
+    wrap->SetCullContent(false);
+    std::vector<int> filled;
+    wrap->onInitializeItem = [&](SceneObject&, int, int real) { filled.push_back(real); };
+    for (int i = 0; i < 5; ++i) Block("Row" + std::to_string(i), {0, 0}, {280, 90}, list);
+    Frames(1);
+    ASSERT_TRUE(filled.empty());
+
+    scroll->MoveRelative({0, 150});  // content up by one and a half rows
+    EXPECT_EQ(filled, std::vector<int>{5});
+    scroll->MoveRelative({0, 100});
+    EXPECT_EQ(filled, (std::vector<int>{5, 6}));
+    // Indices beyond the range are refused: the rows stay.
+    wrap->SetIndexRange(0, 6);
+    filled.clear();
+    scroll->MoveRelative({0, 100});
+    EXPECT_TRUE(filled.empty());
+    scroll->MoveRelative({0, -450});  // back toward the top; nothing above index 0
+    EXPECT_EQ(filled, (std::vector<int>{0, 1}));
 }
 
 TEST_F(WidgetTest, AnchorsFollowTheScreenEdgesAtAnyResolution) {
