@@ -15,6 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/log/Log.h"
+#include "platform/random/Random.h"
 #include "scene/StandInDriver.h"
 #include "scene/StreamingTestScene.h"
 
@@ -30,6 +31,7 @@ struct World {
     // False when the map did not load or the stand-in never started.
     bool Start() {
         platform::Log::SetEchoToStderr(false);
+        platform::Random::Shared().Seed(3);  // the same spawn entry every run
         RegisterStreamingTestScene(runtime->Scenes());
         runtime->Scenes().Load(kStreamingTestSceneName);
         for (int i = 0; i < 10 && !(driver && driver->Current()); ++i) {
@@ -48,17 +50,23 @@ void BM_StreamingFrameAt90kmh(benchmark::State& state) {
         state.SkipWithError("the streaming scene did not start (no map?)");
         return;
     }
-    double worst = 0;
+    double worst = 0, worstBuilding = 0, worstQuiet = 0;
     size_t mostLive = 0;
     for (auto _ : state) {
+        int built = world.manager->CellsCreated() + world.manager->AssetsCreated();
         auto t0 = Clock::now();
         world.runtime->Step(1.0f / 30.0f);
         double dt = std::chrono::duration<double>(Clock::now() - t0).count();
         state.SetIterationTime(dt);
         worst = std::max(worst, dt);
+        // Frames that built a cell or an asset from its template, and the others.
+        double& bucket = world.manager->CellsCreated() + world.manager->AssetsCreated() != built ? worstBuilding : worstQuiet;
+        bucket = std::max(bucket, dt);
         mostLive = std::max(mostLive, world.manager->VisibleCells().size());
     }
     state.counters["worst_frame_ms"] = worst * 1e3;
+    state.counters["worst_building_frame_ms"] = worstBuilding * 1e3;
+    state.counters["worst_pooled_frame_ms"] = worstQuiet * 1e3;
     state.counters["driven_m"] = world.driver->Travelled();
     state.counters["waiting_steps"] = world.driver->WaitingSteps();
     state.counters["most_live_cells"] = static_cast<double>(mostLive);
