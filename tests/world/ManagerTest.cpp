@@ -276,6 +276,41 @@ TEST_F(ManagerTest, PedestrianSlotsStopWhenOnlyUsedTargetsAreLeftAndTargetsComeB
     EXPECT_EQ(other->NPCTPs().size(), 1u);
 }
 
+TEST_F(ManagerTest, JunctionsShowTheSharedArrowOfAMoveOnceMadePerMove) {
+    MakeManager(BasicKit(), {{"0_0", 3}, {"0_1", 1}});
+    manager->DirectionPrefabs = {platform::Prefab{"left", [](platform::SceneObject&) {}},
+                                 platform::Prefab{"right", [](platform::SceneObject&) {}}, platform::Prefab{}};
+    ZRCell* cross = manager->GetCell(0, 0, 0, -1, ZREast, nullptr);
+    auto arrows = [&](const std::string& name) {
+        int n = 0;
+        for (auto& child : cross->Object()->Children()) n += child->Name() == name;
+        return n;
+    };
+    cross->ShowDirectionArrow(ZRNorth, ZREast);  // a left turn, entered from the north
+    ASSERT_EQ(arrows("left"), 1);
+    platform::SceneObject* left = cross->Object()->FindChild("left");
+    EXPECT_TRUE(left->ActiveSelf());
+    EXPECT_EQ(left->GetTransform().LocalPosition(), Vec3(0, 2.9f, 0));
+    EXPECT_NEAR(left->GetTransform().LocalEulerAngles().y, 270.0f, 1e-3f);
+    cross->HideDirectionArrow();
+    EXPECT_FALSE(left->ActiveSelf());
+    cross->ShowDirectionArrow(ZRNorth, ZREast);
+    EXPECT_EQ(arrows("left"), 1) << "shown again, not copied again";
+    EXPECT_TRUE(left->ActiveSelf());
+
+    cross->ShowDirectionArrow(ZRSouth, ZRNorth);  // straight on: its template slot is empty
+    cross->ShowDirectionArrow(ZRNorth, ZRNorth);  // not a move of the table
+    cross->HideDirectionArrow();
+    EXPECT_FALSE(left->ActiveSelf()) << "the left arrow stayed the active one";
+    cross->ShowDirectionArrow(ZREast, ZRNorth);   // a right turn from the east
+    EXPECT_NEAR(cross->Object()->FindChild("right")->GetTransform().LocalEulerAngles().y, 0.0f, 1e-3f);
+
+    ZRCell* straight = manager->GetCell(0, 1, 0, -1, ZREast, nullptr);
+    straight->ShowDirectionArrow(ZRNorth, ZREast);  // two exits: no junction, no arrow
+    EXPECT_EQ(straight->Object()->FindChild("left"), nullptr);
+    EXPECT_EQ(straight->Object()->FindChild("right"), nullptr);
+}
+
 TEST_F(ManagerTest, DuplicateTemplateIdIsLoggedAndLeftOut) {
     platform::Log::SetEchoToStderr(false);
     platform::LogCapture log;
