@@ -1,5 +1,6 @@
 // Ray and sphere queries of the physics world.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -39,17 +40,91 @@ void Fill(RayHit& hit, ColliderProxy* c, const Vec3& point, const Vec3& normal, 
     hit.isTrigger = c->trigger;
 }
 
+// Bullet finds ray hits on convex shapes iteratively, which loses centimetres on large boxes:
+// boxes and spheres are solved exactly instead.
+btTransform ShapePose(const ColliderProxy* c) {
+    if (c->object) return c->object->getWorldTransform();
+    if (c->body && c->body->rb && c->body->compound && c->child >= 0)
+        return c->body->rb->getWorldTransform() * c->body->compound->getChildTransform(c->child);
+    return btTransform::getIdentity();
+}
+
+bool Refine(const ColliderProxy* c, const btVector3& from, const btVector3& dir, float length, RayHit& hit) {
+    int type = c->shape->getShapeType();
+    btTransform pose = ShapePose(c);
+    if (type == BOX_SHAPE_PROXYTYPE) {
+        auto* box = static_cast<const btBoxShape*>(c->shape.get());
+        btVector3 half = box->getHalfExtentsWithMargin();
+        btTransform inv = pose.inverse();
+        btVector3 o = inv * from;
+        btVector3 d = inv.getBasis() * dir;
+        float enter = -1e30f, exit = 1e30f;
+        int axis = -1;
+        float sign = 1;
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(d[i]) < 1e-12f) {
+                if (o[i] < -half[i] || o[i] > half[i]) return false;
+                continue;
+            }
+            float t0 = (-half[i] - o[i]) / d[i];
+            float t1 = (half[i] - o[i]) / d[i];
+            float s = -1;
+            if (t0 > t1) {
+                std::swap(t0, t1);
+                s = 1;
+            }
+            if (t0 > enter) {
+                enter = t0;
+                axis = i;
+                sign = s;
+            }
+            exit = std::min(exit, t1);
+        }
+        if (axis < 0 || enter > exit || enter < 0 || enter > length) return false;
+        btVector3 n(0, 0, 0);
+        n[axis] = sign;
+        hit.distance = enter;
+        hit.point = FromBt(from + dir * enter);
+        hit.normal = FromBt(pose.getBasis() * n);
+        return true;
+    }
+    if (type == SPHERE_SHAPE_PROXYTYPE) {
+        float r = static_cast<const btSphereShape*>(c->shape.get())->getRadius();
+        btVector3 m = from - pose.getOrigin();
+        float b = m.dot(dir);
+        float q = m.dot(m) - r * r;
+        float disc = b * b - q;
+        if (q < 0 || disc < 0) return false;
+        float t = -b - std::sqrt(disc);
+        if (t < 0 || t > length) return false;
+        hit.distance = t;
+        hit.point = FromBt(from + dir * t);
+        hit.normal = SafeNormalize(hit.point - FromBt(pose.getOrigin()));
+        return true;
+    }
+    return false;
+}
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
     const PhysicsWorld::Impl& world;
     QueryFilter filter;
     bool all;
-    btVector3 from, to;
+    btVector3 from, to, dir;
     float length;
-    std::vector<RayHit> hits;
+    // Filled from needsCollision too, which Bullet declares const.
+    mutable std::vector<RayHit> hits;
 
     RayCollector(const PhysicsWorld::Impl& w, const QueryFilter& f, bool collectAll, const btVector3& a,
                  const btVector3& b, float len)
-        : world(w), filter(f), all(collectAll), from(a), to(b), length(len) {}
+        : world(w), filter(f), all(collectAll), from(a), to(b), dir((b - a) / len), length(len) {}
+
+    void Keep(const RayHit& hit) const {
+        if (all) {
+            hits.push_back(hit);
+        } else if (hits.empty() || hit.distance < hits.front().distance) {
+            hits.assign(1, hit);
+        }
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -57,6 +132,16 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (o->getUserIndex() == kTagCollider) {
             auto* c = static_cast<ColliderProxy*>(o->getUserPointer());
             if (c->trigger && !filter.hitTriggers) return false;
+            int type = c->shape->getShapeType();
+            if (type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE) {
+                // Solved here exactly; Bullet's own test is skipped.
+                if (ColliderProxy* ok = Accept(world, o, nullptr, filter)) {
+                    RayHit hit;
+                    Fill(hit, ok, Vec3(0), Vec3(0, 1, 0), 0);
+                    if (Refine(ok, from, dir, length, hit)) Keep(hit);
+                }
+                return false;
+            }
         }
         return true;
     }
@@ -66,18 +151,14 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (!c) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        float f = r.m_hitFraction;
         RayHit hit;
-        Fill(hit, c, FromBt(from.lerp(to, f)), FromBt(n), f * length);
-        if (all) {
-            hits.push_back(hit);
-            m_collisionObject = r.m_collisionObject;
-            return m_closestHitFraction;
-        }
-        if (f < m_closestHitFraction || hits.empty()) {
-            hits.assign(1, hit);
-            m_closestHitFraction = f;
-            m_collisionObject = r.m_collisionObject;
+        Fill(hit, c, FromBt(from.lerp(to, r.m_hitFraction)), FromBt(n), r.m_hitFraction * length);
+        Refine(c, from, dir, length, hit);
+        m_collisionObject = r.m_collisionObject;
+        Keep(hit);
+        if (!all) {
+            // Keep searching a little past it: other shapes' estimates may be as rough.
+            m_closestHitFraction = std::min(1.0f, hits.front().distance / length + 0.5f / length);
         }
         return m_closestHitFraction;
     }

@@ -46,7 +46,7 @@ void EngineDrivetrain::BeginStep(const DrivetrainStepInput& input, float dt) {
     // wheels turn the gearbox above idle; it opens before the engine would stall.
     float target = 0;
     if (_gear != _neutral && !_shifting && _running) {
-        float launch = input.throttle > 0.02f ? Step01(_idleRpm * 1.02f, _idleRpm * 1.5f, _rpm) : 0.0f;
+        float launch = input.throttle > 0.02f ? Step01(_idleRpm * 1.2f, _idleRpm * 2.0f, _rpm) : 0.0f;
         float rolling = Step01(_idleRpm * 0.85f, _idleRpm * 1.05f, ShaftRpm());
         target = std::max(launch, rolling);
     }

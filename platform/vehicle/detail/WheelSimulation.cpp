@@ -95,11 +95,12 @@ void WheelSimulation::Spin(Wheel& w, float drive, float extraInertia, float brak
     float inertia = w._inertia + std::max(extraInertia, 0.0f);
     float r = w._radius;
     float fx = 0, fy = 0;
-    float rolling = 0;
+    float friction = brake;  // brakes and rolling resistance: they stop the wheel, never turn it back
     if (w._grounded && w._load > 0) {
         float load = w._load;
         float vLong = w._vLong, vLat = w._vLat;
-        float kappa = (w._omega * r - vLong) / std::max(std::abs(vLong), 1.0f);
+        float slip = w._omega * r - vLong;
+        float kappa = slip / std::max(std::abs(vLong), 1.0f);
         float alpha = std::atan2(vLat, std::max(std::abs(vLong), 0.5f));
         float sx = kappa / w._peakSlip;
         float sy = alpha / (w._peakAngle * kDegToRad);
@@ -109,23 +110,31 @@ void WheelSimulation::Spin(Wheel& w, float drive, float extraInertia, float brak
             fx = total * sx / s;
             fy = -total * sy / s;
         }
-        // Never more force than would stop the slip within the (sub)step: no chatter at rest.
+        friction += w._rolling * load * r;
+        // Never more force than would bring the slip to nothing within the (sub)step, with the
+        // wheel's own torques counted: no chatter at rest, no overshoot when rolling free.
         float mass = std::max(load / kGravity, 20.0f);
-        float slipVelocity = w._omega * r - vLong;
-        float fxMax = std::abs(slipVelocity) / (h * (r * r / inertia + 1.0f / mass));
-        fx = std::clamp(fx, -fxMax, fxMax);
+        float held = 0;
+        bool locked = w._omega == 0 && std::abs(drive) <= friction;
+        float equal;
+        if (locked) {
+            equal = slip * mass / h;
+        } else {
+            float against = w._omega != 0 ? std::copysign(friction, w._omega) : std::copysign(friction, drive);
+            held = drive - against;
+            equal = (slip / h + r * held / inertia) / (r * r / inertia + 1.0f / mass);
+        }
+        if ((fx > 0) == (equal > 0) && std::abs(fx) > std::abs(equal)) fx = equal;
         float fyMax = 0.9f * mass * std::abs(vLat) / std::max(dt, h);
         fy = std::clamp(fy, -fyMax, fyMax);
         w._slipRatio = kappa;
         w._slipAngle = alpha * kRadToDeg;
-        rolling = w._rolling * load * r;
     } else {
         w._slipRatio = 0;
         w._slipAngle = 0;
     }
     w._omega += (drive - fx * r) / inertia * h;
-    // Brakes and rolling resistance act as friction: they stop the wheel but never turn it back.
-    float stop = (brake + rolling) / inertia * h;
+    float stop = friction / inertia * h;
     if (std::abs(w._omega) <= stop) w._omega = 0;
     else w._omega -= std::copysign(stop, w._omega);
     w._locked = w._omega == 0 && w._grounded && std::abs(w._vLong) > 0.5f && brake > 0;
