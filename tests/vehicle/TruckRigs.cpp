@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/vehicle/EngineDrivetrain.h"
 
@@ -93,6 +92,10 @@ Rig BuildHeavyRig(Scene& scene, bool withTrailer) {
     tr->GetTransform().SetPosition(Vec3(0, 0.15f, 0));
     AddBox(tr, "deck", Vec3(0, 1.7f, -5.6f), Vec3(2.5f, 1.0f, 13.6f));
     AddBox(tr, "load", Vec3(0, 3.2f, -5.6f), Vec3(2.5f, 2.0f, 13.0f));
+    // The landing legs that prop the unhitched trailer; off while towed.
+    AddBox(tr, "stand", Vec3(0, 0.65f, -1.5f), Vec3(2.0f, 1.1f, 0.3f));
+    rig.stand = tr->FindChild("stand")->GetComponent<BoxCollider>();
+    rig.stand->SetEnabled(false);
     rig.trailerBody = tr->AddComponent<RigidBody>(18000.0f);
     rig.trailerBody->SetCenterOfMass(Vec3(0, 1.9f, -6.5f));
     rig.trailerAxles = tr->AddComponent<AxleSet>();

@@ -3,6 +3,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SixAxisJoint.h"
 #include "platform/vehicle/AxleSet.h"
@@ -34,6 +35,7 @@ struct Rig {
     RigidBody* trailerBody = nullptr;
     SixAxisJoint* joint = nullptr;
     AxleSet* trailerAxles = nullptr;
+    BoxCollider* stand = nullptr;
     float wheelRadius = 0.5f;
     float consumption = 0;  // L/100 km at 80 km/h
 };
