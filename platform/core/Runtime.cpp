@@ -9,14 +9,22 @@
 namespace platform {
 namespace {
 Runtime* gCurrent = nullptr;
+// Live runtimes, newest last: the newest is current; when it goes, the one before it is again.
+std::vector<Runtime*>& LiveRuntimes() {
+    static std::vector<Runtime*> live;
+    return live;
 }
+}  // namespace
 
 Runtime::Runtime() {
     if (gCurrent) Log::Warning("A second runtime was created; it replaces the first as current.");
+    LiveRuntimes().push_back(this);
     gCurrent = this;
 }
 
 Runtime::~Runtime() {
+    // Teardown runs component hooks, which reach the runtime through Current().
+    gCurrent = this;
     _scenes.UnloadAllNow();
     ApplyDestroys();
     _routines.StopAll();
@@ -24,7 +32,8 @@ Runtime::~Runtime() {
     // Services go in reverse order of arrival: later ones may use earlier ones.
     _systems.clear();
     for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services.erase(*it);
-    if (gCurrent == this) gCurrent = nullptr;
+    std::erase(LiveRuntimes(), this);
+    gCurrent = LiveRuntimes().empty() ? nullptr : LiveRuntimes().back();
 }
 
 Runtime& Runtime::Current() { return *gCurrent; }

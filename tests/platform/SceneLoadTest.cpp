@@ -89,3 +89,16 @@ TEST(SceneLoad, UnknownNameIsRefused) {
     EXPECT_TRUE(r.Scenes().LoadAsync("Nowhere")->Failed());
     EXPECT_TRUE(r.Scenes().IsRegistered("MENU"));
 }
+
+TEST(SceneLoad, InnerRuntimeGivesCurrentBackToTheOuter) {
+    Runtime outer;
+    RegisterScenes(outer);
+    outer.Scenes().Load("Menu");
+    outer.StepFrames(1);
+    {
+        Runtime inner;
+        EXPECT_EQ(&Runtime::Current(), &inner);
+    }
+    EXPECT_EQ(&Runtime::Current(), &outer);
+    outer.StepFrames(1);  // and the outer one still tears down cleanly at the end
+}
