@@ -42,7 +42,8 @@ for t in "${targets[@]}"; do
   else
     failed=1
     echo "fuzz $t: FAULT (log $build/fuzz-logs/$t.log, input in $build/crashes/$t/)"
-    grep -E 'ERROR|SUMMARY|fuzz check failed|runtime error|Test unit written' "$build/fuzz-logs/$t.log" | head -20 || true
+    grep -E 'ERROR|SUMMARY|fuzz check failed|runtime error|Test unit written|ParseDictionaryFile' \
+      "$build/fuzz-logs/$t.log" | head -20 || tail -5 "$build/fuzz-logs/$t.log"
   fi
 done
 exit $failed

@@ -29,12 +29,18 @@ struct Catalogue {
     JsonValue vehicles, trailers, cargos;
 };
 
-// The game's own catalogue, read once.
+// Two trucks of the game's own catalogue (ids 0 and 3, with all their options), read once:
+// building the whole catalogue twice per input would slow the fuzzer tenfold.
 const Catalogue& Docs() {
     static const Catalogue docs = [] {
         std::string folder = CatalogueLoader::DefaultFolder();
-        return Catalogue{CatalogueLoader::ReadDocument(folder, CatalogueLoader::kVehiclesFile),
-                         CatalogueLoader::ReadDocument(folder, CatalogueLoader::kTrailersFile),
+        JsonValue all = CatalogueLoader::ReadDocument(folder, CatalogueLoader::kVehiclesFile);
+        JsonValue some = JsonValue::MakeList();
+        for (const JsonValue& v : all.Get("vehicles").Elements())
+            if (KVTools::GetDictInt("id", v) == 0 || KVTools::GetDictInt("id", v) == 3) some.Add(v);
+        JsonValue vehicles = JsonValue::MakeDict();
+        vehicles.Set("vehicles", some);
+        return Catalogue{vehicles, CatalogueLoader::ReadDocument(folder, CatalogueLoader::kTrailersFile),
                          CatalogueLoader::ReadDocument(folder, CatalogueLoader::kCargosFile)};
     }();
     return docs;
