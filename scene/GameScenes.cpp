@@ -5,6 +5,7 @@
 #include "scene/IntroScene.h"
 #include "scene/LevelLoaderScene.h"
 #include "scene/MenuScene.h"
+#include "scene/SaveStressScene.h"
 #include "scene/StreamingTestScene.h"
 #include "scene/WorldScene.h"
 
@@ -15,6 +16,7 @@ void RegisterGameScenes(platform::Runtime& runtime) {
     RegisterMenuScene(scenes);
     RegisterWorldScene(scenes);
     RegisterStreamingTestScene(scenes);
+    RegisterSaveStressScene(scenes);
 }
 
 void StartGame(platform::Runtime& runtime, const std::string& startScene) {
