@@ -7,10 +7,17 @@
 #include "scene/BVKGlobals.h"
 #include "scene/IntroManager.h"
 #include "scene/IntroSequence.h"
+#include "platform/ui/UiLabel.h"
+#include "platform/ui/UiPanel.h"
+#include "platform/ui/UiRoot.h"
+#include "ui/DialogPrefabs.h"
 
 namespace {
 constexpr float kIntroSeconds = 2.5f;
 constexpr float kTitleFadeSeconds = 0.6f;
+constexpr int kTitleFontSize = 96;
+constexpr int kSubtitleFontSize = 28;
+constexpr float kSubtitleOffset = -90;
 }  // namespace
 
 void RegisterIntroScene(platform::SceneManager& scenes) {
@@ -23,6 +30,14 @@ void RegisterIntroScene(platform::SceneManager& scenes) {
         sequence->Subtitle = BVKGlobals::VERSION();
         sequence->Duration = kIntroSeconds;
         sequence->FadeTime = kTitleFadeSeconds;
+        platform::SceneObject* title = DialogPrefabs::BuildUiRoot(scene)->Object()->CreateChild("TitleView");
+        auto* panel = title->AddComponent<platform::UiPanel>();
+        panel->SetAlpha(0);
+        title->CreateChild("Title")->AddComponent<platform::UiLabel>(sequence->Title, kTitleFontSize);
+        platform::SceneObject* subtitle = title->CreateChild("Subtitle");
+        subtitle->GetTransform().SetLocalPosition({0, kSubtitleOffset, 0});
+        subtitle->AddComponent<platform::UiLabel>(sequence->Subtitle, kSubtitleFontSize);
+        sequence->TitleView = panel;
         platform::Ref<IntroManager> target(manager);
         sequence->Finished = [target] {
             if (auto* m = target.Get()) m->OnIntroFinished();

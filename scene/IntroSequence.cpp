@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/FrameTime.h"
+#include "platform/ui/UiElement.h"
 
 void IntroSequence::OnFrame() {
     if (EveryFrame) EveryFrame();
     if (_finished) return;
     _elapsed += platform::FrameTime::Delta();
+    if (auto* view = TitleView.Get()) view->SetAlpha(TitleAlpha());
     if (_elapsed >= Duration) {
         _finished = true;
         if (Finished) Finished();

@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/render/Light.h"
+#include "platform/ui/UiLabel.h"
 #include "platform/window/Screen.h"
 #include "scene/BVKGlobals.h"
 
@@ -26,17 +27,19 @@ void LevelLoader::OnCreated() {
 
 void LevelLoader::OnEnabled() {
     if (_loadStart == 0) BeginLoad();
+    auto* hint = Hint.Get();
+    if (!hint) return;
     if (HintTexts.empty()) {
-        Hint.clear();
+        hint->SetText("");
     } else {
         int pick = platform::Random::Shared().RangeInt(0, static_cast<int>(HintTexts.size()));
-        Hint = HintTexts[static_cast<size_t>(pick)];
+        hint->SetText(HintTexts[static_cast<size_t>(pick)]);
     }
 }
 
 void LevelLoader::OnFrame() {
     float progress = _an ? _an->Progress() : 0.0f;
-    ProgressLabel = ProgressText(_an != nullptr, progress);
+    if (auto* label = ProgressLabel.Get()) label->SetText(ProgressText(_an != nullptr, progress));
     if (_an)
         if (auto* light = LoadingLight.Get()) light->SetIntensity(progress);
     if (platform::FrameTime::Scale() == 0) platform::FrameTime::SetScale(1);

@@ -12,6 +12,7 @@
 namespace platform {
 class Light;
 class SceneLoad;
+class UiLabel;
 }  // namespace platform
 class LocalPlayer;
 
@@ -23,11 +24,11 @@ public:
     static constexpr float kLoadDelay = 0.5f;
     static constexpr const char* kFallbackScene = "Menu";
 
-    // What the progress label shows ("Loading... 0%" until the load runs).
-    std::string ProgressLabel = "Loading... 0%";
+    // Shows "Loading... 0%" until the load runs, then the progress.
+    platform::Ref<platform::UiLabel> ProgressLabel;
     std::vector<std::string> HintTexts;
-    // What the hint label shows; empty when there are no hints.
-    std::string Hint;
+    // Shows one of the hint texts; empty when there are none.
+    platform::Ref<platform::UiLabel> Hint;
     platform::Ref<platform::Light> LoadingLight;
 
     void OnCreated() override;

@@ -7,7 +7,10 @@
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/render/Light.h"
+#include "platform/ui/UiLabel.h"
 #include "scene/LevelLoader.h"
+#include "platform/ui/UiRoot.h"
+#include "ui/DialogPrefabs.h"
 
 #ifndef HAULAGE_ASSET_DIR
 #define HAULAGE_ASSET_DIR "assets"
@@ -15,6 +18,17 @@
 
 namespace {
 constexpr float kLightRange = 12.0f;
+constexpr int kProgressFontSize = 36;
+constexpr int kHintFontSize = 22;
+constexpr float kHintWidth = 900;
+constexpr float kProgressHeight = 40;  // above the screen centre
+constexpr float kHintHeight = -240;    // towards the bottom
+
+platform::UiLabel* AddLabel(platform::SceneObject& parent, const char* name, int size, float y) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    o->GetTransform().SetLocalPosition({0, y, 0});
+    return o->AddComponent<platform::UiLabel>("", size);
+}
 }  // namespace
 
 std::string DefaultHintsPath() { return std::string(HAULAGE_ASSET_DIR) + "/hints/loader_hints.json"; }
@@ -42,5 +56,11 @@ void RegisterLevelLoaderScene(platform::SceneManager& scenes) {
         auto* loader = root->AddComponent<LevelLoader>();
         loader->HintTexts = ReadHintTexts(DefaultHintsPath());
         loader->LoadingLight = light;
+        platform::SceneObject& ui = *DialogPrefabs::BuildUiRoot(scene)->Object();
+        loader->ProgressLabel = AddLabel(ui, "ProgressLabel", kProgressFontSize, kProgressHeight);
+        platform::UiLabel* hint = AddLabel(ui, "Hint", kHintFontSize, kHintHeight);
+        hint->SetOverflow(platform::UiLabel::Overflow::ResizeHeight);
+        hint->SetWidth(kHintWidth);
+        loader->Hint = hint;
     });
 }

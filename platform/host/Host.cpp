@@ -6,6 +6,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/gui/ImmediateGui.h"
 #include "platform/host/DataServices.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
@@ -15,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/RendererFactory.h"
 #include "platform/render/gl/GlContext.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/Screen.h"
 #include "platform/window/SdlWindow.h"
 
@@ -50,6 +52,9 @@ Host::Host(HostOptions options) : _options(std::move(options)), _runtime(std::ma
     RegisterRenderTestScene(_runtime->Scenes());
     if (_options.headless) StartHeadless();
     else StartWindowed();
+    // Widgets and the immediate-mode GUI draw through the renderer's canvas, so they come after it.
+    _runtime->Provide<UiSystem>(std::make_unique<UiSystem>());
+    _runtime->Provide<ImmediateGui>(std::make_unique<ImmediateGui>());
 }
 
 Host::~Host() {

@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Light.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/ui/UiLabel.h"
 #include "platform/window/Screen.h"
 #include "scene/BVKGlobals.h"
 #include "scene/ExitBtn.h"
@@ -34,8 +35,8 @@ class LabelProbe : public platform::Component {
 public:
     void OnLateFrame() override {
         auto* loader = platform::Runtime::Current().Scenes().FindComponent<LevelLoader>();
-        if (!loader || (!labels.empty() && labels.back() == loader->ProgressLabel)) return;
-        labels.push_back(loader->ProgressLabel);
+        if (!loader || (!labels.empty() && labels.back() == loader->ProgressLabel->Text())) return;
+        labels.push_back(loader->ProgressLabel->Text());
         intensities.push_back(loader->LoadingLight->Intensity());
     }
     std::vector<std::string> labels;
@@ -116,7 +117,7 @@ TEST_F(Startup, LoaderOnAFixedClock) {
     const double created = platform::FrameTime::RealNow();
     while (platform::FrameTime::RealNow() + kFrame < created + LevelLoader::kLoadDelay) {
         runtime->Step(kFrame);
-        ASSERT_EQ(Loader()->ProgressLabel, "Loading... 0%");
+        ASSERT_EQ(Loader()->ProgressLabel->Text(), "Loading... 0%");
         ASSERT_EQ(Loader()->Load(), nullptr);
     }
     // What each frame shows, read after the frame's updates (the last one is the frame at whose
@@ -165,14 +166,16 @@ TEST_F(Startup, LoaderHints) {
     LevelLoader* loader = StartLoader();
     const auto& hints = loader->HintTexts;
     ASSERT_FALSE(hints.empty());
-    EXPECT_NE(std::find(hints.begin(), hints.end(), loader->Hint), hints.end());
+    EXPECT_NE(std::find(hints.begin(), hints.end(), loader->Hint->Text()), hints.end());
 
     // Without hint texts there is no hint.
     platform::SceneObject* o = runtime->Scenes().Active()->CreateObject("bare");
     o->SetActive(false);
     auto* bare = o->AddComponent<LevelLoader>();
+    auto* hintLabel = o->CreateChild("Hint")->AddComponent<platform::UiLabel>("stale");
+    bare->Hint = hintLabel;
     o->SetActive(true);
-    EXPECT_TRUE(bare->Hint.empty());
+    EXPECT_TRUE(hintLabel->Text().empty());
 }
 
 TEST_F(Startup, ProgressTextNeverPassesAHundred) {
