@@ -38,6 +38,28 @@ bool PoseDiffers(const Vec3& p0, const Quat& r0, const Vec3& p1, const Quat& r1)
 
 btTransform Translate(const Vec3& v) { return btTransform(btQuaternion::getIdentity(), ToBt(v)); }
 
+void TakeChain(ColliderProxy& c) {
+    int n = 0;
+    const Transform* t = &c.collider->GetTransform();
+    for (; t && n < ColliderProxy::kChainDepth; t = t->Parent())
+        c.chain[n++] = {t, t->LocalPosition(), t->LocalRotation(), t->LocalScale()};
+    c.chainLength = t ? -1 : n;
+}
+
+// True when any level of the chain moved or the chain itself changed (a new parent).
+bool ChainMoved(const ColliderProxy& c) {
+    if (c.chainLength <= 0) return true;
+    const Transform* t = c.chain[0].transform;  // the collider's own, for as long as it lives
+    for (int i = 0; i < c.chainLength; ++i) {
+        const ChainLink& link = c.chain[i];
+        if (link.transform != t) return true;
+        if (t->LocalPosition() != link.position || t->LocalRotation() != link.rotation || t->LocalScale() != link.scale)
+            return true;
+        t = t->Parent();
+    }
+    return t != nullptr;
+}
+
 }  // namespace
 
 // ---- filtering ----
@@ -284,7 +306,7 @@ void PhysicsWorld::Impl::Detach(ColliderProxy& c) {
     if (c.object && c.inWorld) world->removeCollisionObject(c.object.get());
     c.inWorld = false;
     c.object.reset();
-    std::erase(statics, &c);
+    RemoveStatic(c);
     c.child = -1;
 }
 
@@ -338,13 +360,29 @@ void PhysicsWorld::Impl::Resolve(ColliderProxy& c) {
     } else {
         obj->setWorldTransform(pose);
         if (c.mover) obj->setActivationState(DISABLE_DEACTIVATION);
-        statics.push_back(&c);
+        AddStatic(c);
+        TakeChain(c);
     }
     world->addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (!owner && !c.mover) obj->setActivationState(ISLAND_SLEEPING);
     world->updateSingleAabb(obj.get());
     c.object = std::move(obj);
     c.inWorld = true;
+}
+
+void PhysicsWorld::Impl::AddStatic(ColliderProxy& c) {
+    if (c.staticIndex >= 0) return;
+    c.staticIndex = static_cast<int>(statics.size());
+    statics.push_back(&c);
+}
+
+void PhysicsWorld::Impl::RemoveStatic(ColliderProxy& c) {
+    if (c.staticIndex < 0) return;
+    ColliderProxy* last = statics.back();
+    statics[c.staticIndex] = last;
+    last->staticIndex = c.staticIndex;
+    statics.pop_back();
+    c.staticIndex = -1;
 }
 
 btTransform PhysicsWorld::Impl::BodyObjectPose(const BodyProxy& b) const {
@@ -597,6 +635,8 @@ void PhysicsWorld::Impl::SyncIn() {
     }
     for (size_t i = 0; i < statics.size(); ++i) {
         ColliderProxy* c = statics[i];
+        if (!ChainMoved(*c)) continue;
+        TakeChain(*c);
         Transform& t = c->collider->GetTransform();
         Vec3 pos = t.Position();
         Quat rot = t.Rotation();

@@ -85,7 +85,7 @@ TEST_F(PhysicsTest, ImpactContactCarriesTheSpeedOfTheFallAndEnds) {
     EXPECT_EQ(groundLog->ends, 1);
 }
 
-TEST_F(PhysicsTest, IgnoredPairsAndSeparatedLayersPassThrough) {
+TEST(Physics, IgnoredPairsAndSeparatedLayersPassThrough) {
     struct Case {
         const char* what;
         bool ignore;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -28,6 +29,14 @@ struct BodyProxy;
 
 // What a Bullet collision object stands for (its user index).
 enum ProxyTag : int { kTagNone = 0, kTagCollider = 1, kTagBody = 2 };
+
+// One level of a static collider's transform chain as it was when last placed.
+struct ChainLink {
+    const Transform* transform;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+};
 
 struct ColliderProxy {
     uint64_t id = 0;
@@ -50,6 +59,12 @@ struct ColliderProxy {
     Vec3 lastPos{0};
     Quat lastRot{1, 0, 0, 0};
     Vec3 lastScale{1};
+    // Statics: the transform chain compared each step instead of world poses (deeper chains
+    // than this are always recomputed).
+    static constexpr int kChainDepth = 6;
+    ChainLink chain[kChainDepth];
+    int chainLength = -1;
+    int staticIndex = -1;               // place in Impl::statics
 };
 
 struct KinematicMotion : btMotionState {
@@ -132,6 +147,8 @@ struct PhysicsWorld::Impl {
     std::map<uint64_t, std::unique_ptr<JointProxy>> joints;
     std::vector<ColliderProxy*> pendingColliders;
     std::vector<ColliderProxy*> statics;     // own-object colliders without a body (moved by hand)
+    void AddStatic(ColliderProxy& c);
+    void RemoveStatic(ColliderProxy& c);
     bool dirty = false;
 
     std::map<PairKey, TriggerPair> triggerPairs;
