@@ -21,6 +21,8 @@ struct ZRPathData {
 
     ZRPathData() = default;
     ZRPathData(int32_t x, int32_t y, int32_t entrySide, ZRCellData* record);
+    // With the cell's key made already.
+    ZRPathData(int32_t x, int32_t y, std::string cellKey, int32_t entrySide, ZRCellData* record);
 
     // The same grid position.
     bool Equals(const ZRPathData& other) const { return this == &other || (X == other.X && Y == other.Y); }

@@ -109,11 +109,13 @@ void ZRRouteSearch::OpenAround(int32_t x, int32_t y, ZRDirectionSet sides, const
 
 void ZRRouteSearch::AppendPath(int32_t node, std::vector<ZRPathData>& path) const {
     const size_t first = path.size();
+    size_t steps = 0;
+    for (int32_t k = node; k >= 0; k = _nodes[k].prev) ++steps;
+    path.reserve(first + steps);
     for (int32_t k = node; k >= 0; k = _nodes[k].prev) {
         const Node& n = _nodes[k];
-        ZRPathData step(_grid.X(n.cell), _grid.Y(n.cell), n.entry, _grid.Data(n.cell));
-        step.distance = n.distance;
-        path.push_back(std::move(step));
+        path.emplace_back(_grid.X(n.cell), _grid.Y(n.cell), _grid.Key(n.cell), n.entry, _grid.Data(n.cell));
+        path.back().distance = n.distance;
     }
     std::reverse(path.begin() + static_cast<std::ptrdiff_t>(first), path.end());
     for (size_t k = first; k + 1 < path.size(); ++k) path[k].exit = GetOppositeDirection(path[k + 1].entry);

@@ -1,0 +1,159 @@
+// Route search cost. On the game's map: from the spawn cell to the farthest cargo centre, the 15
+// nearest cargo centres, and a route to every cargo centre (what the job offers ask for at a
+// centre), and the first search of a drive. The same on a generated 100 x 100 street lattice,
+// to show how the cost grows.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZR/ZRCellKey.h"
+#include "ZR/ZRMap.h"
+#include "ZR/ZRMapReader.h"
+#include "ZR/ZRRouteSearch.h"
+#include "ZR/templates/ZRCellTemplates.h"
+#include "platform/log/Log.h"
+
+namespace {
+
+constexpr auto kCargo = ZRDestinationType::ZRDestination3;
+
+struct World {
+    ZRMap map;
+    ZRRouteSearch search;
+    int32_t sx = 0, sy = 0;
+    ZRDirectionSet spawnExits = 0;
+    int32_t spawnEntry = 0;
+    std::vector<std::pair<int32_t, int32_t>> cargo;
+    std::pair<int32_t, int32_t> farthest;
+    int32_t farthestLength = -1;
+
+    // Finds the spawn cell (the spawn template) and the cargo centres, then the farthest one.
+    void Index() {
+        search.Attach(map.cells);
+        for (const ZRCellTable::Entry& e : map.cells.Entries()) {
+            const ZRCellTemplate* t = ZRCellTemplates::Find(e.data->prefabid);
+            int32_t x = 0, y = 0;
+            if (!t || !ZRParseCellKey(e.key, x, y)) continue;
+            if (t->kind == ZRCellKind::SpawnCell) {
+                sx = x, sy = y, spawnExits = t->exits;
+                for (ZRDirection side : kZRSideOrder)
+                    if (!spawnEntry && (t->exits & side)) spawnEntry = side;
+            }
+            if (e.data->destassets && !t->destinations.empty() && t->destinations[0].type == kCargo)
+                cargo.emplace_back(x, y);
+        }
+        for (auto [x, y] : cargo) {
+            auto r = search.RouteToCell(sx, sy, spawnExits, x, y, kZRAllSides, kCargo);
+            if (r && r->Length() > farthestLength) farthestLength = r->Length(), farthest = {x, y};
+        }
+    }
+};
+
+World& GameMap() {
+    static World* w = [] {
+        platform::Log::SetEchoToStderr(false);
+        auto* world = new World;
+        ZRMapReader::Read("map", world->map);
+        world->Index();
+        return world;
+    }();
+    return *w;
+}
+
+// Streets every other cell both ways: town cross-roads where they meet, straights between, and
+// every seventh north-south straight a cargo centre. The spawn cell is a west-east street at
+// the south-east corner.
+World& Lattice() {
+    static World* w = [] {
+        auto* world = new World;
+        constexpr int32_t kSize = 100;
+        int n = 0;
+        for (int32_t x = 0; x < kSize; ++x)
+            for (int32_t y = 0; y < kSize; ++y) {
+                const bool ns = x % 2 == 0, we = y % 2 == 0;
+                if (!ns && !we) continue;
+                int32_t id = ns && we ? 17 : ns ? 1 : 2;
+                bool centre = false;
+                if (id == 1 && ++n % 7 == 0) id = 23, centre = true;
+                if (x == 1 && y == 0) id = 31;
+                ZRCellData& r = world->map.cells.Add(ZRCellKey(x, y), id);
+                if (centre) r.destinations = true, r.destassets = std::vector<int32_t>{0};
+            }
+        world->Index();
+        return world;
+    }();
+    return *w;
+}
+
+void ToFarthest(benchmark::State& state, World& w) {
+    int32_t length = 0;
+    for (auto _ : state) {
+        auto r = w.search.RouteToCell(w.sx, w.sy, w.spawnExits, w.farthest.first, w.farthest.second, kZRAllSides, kCargo);
+        length = r->Length();
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["cells"] = static_cast<double>(w.map.cells.Size());
+    state.counters["length"] = length;
+}
+
+void Nearest15(benchmark::State& state, World& w) {
+    size_t found = 0;
+    for (auto _ : state) {
+        auto routes = w.search.FindDestinations(w.sx, w.sy, w.spawnEntry, kCargo, 15);
+        found = routes.size();
+        benchmark::DoNotOptimize(routes);
+    }
+    state.counters["cells"] = static_cast<double>(w.map.cells.Size());
+    state.counters["found"] = static_cast<double>(found);
+}
+
+void EveryCentre(benchmark::State& state, World& w) {
+    for (auto _ : state)
+        for (auto [x, y] : w.cargo) {
+            auto r = w.search.RouteToCell(w.sx, w.sy, w.spawnExits, x, y, kZRAllSides, kCargo);
+            benchmark::DoNotOptimize(r);
+        }
+    state.counters["centres"] = static_cast<double>(w.cargo.size());
+}
+
+// Every cargo centre the nearest search can reach: the whole lattice is walked.
+void AllCentres(benchmark::State& state, World& w) {
+    size_t found = 0;
+    for (auto _ : state) {
+        auto routes = w.search.FindDestinations(w.sx, w.sy, w.spawnEntry, kCargo, 0);
+        found = routes.size();
+        benchmark::DoNotOptimize(routes);
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+
+// The first search of a drive: the cell table indexed and the crossings of the templates met
+// worked out, then one route.
+void BM_GameMap_FirstSearch(benchmark::State& state) {
+    World& w = GameMap();
+    for (auto _ : state) {
+        ZRRouteSearch fresh;
+        fresh.Attach(w.map.cells);
+        auto r = fresh.RouteToCell(w.sx, w.sy, w.spawnExits, w.farthest.first, w.farthest.second, kZRAllSides, kCargo);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void BM_GameMap_ToFarthestCargoCentre(benchmark::State& s) { ToFarthest(s, GameMap()); }
+void BM_GameMap_Nearest15CargoCentres(benchmark::State& s) { Nearest15(s, GameMap()); }
+void BM_GameMap_RouteToEveryCargoCentre(benchmark::State& s) { EveryCentre(s, GameMap()); }
+void BM_Lattice100_ToFarthestCargoCentre(benchmark::State& s) { ToFarthest(s, Lattice()); }
+void BM_Lattice100_Nearest15CargoCentres(benchmark::State& s) { Nearest15(s, Lattice()); }
+void BM_Lattice100_AllCargoCentres(benchmark::State& s) { AllCentres(s, Lattice()); }
+
+BENCHMARK(BM_GameMap_FirstSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameMap_ToFarthestCargoCentre)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameMap_Nearest15CargoCentres)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameMap_RouteToEveryCargoCentre)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lattice100_ToFarthestCargoCentre)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lattice100_Nearest15CargoCentres)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lattice100_AllCargoCentres)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
