@@ -149,3 +149,28 @@ TEST_F(PhysicsTest, CentreOfMassDefaultsToTheCollidersAndForcesAtAPointSpin) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Ignoring one collider of a two-collider body against the ground lets that end sink: the pair
+// is ignored per collider, not per body.
+TEST_F(PhysicsTest, IgnoringOneColliderOfABodyTiltsIt) {
+    SceneObject* ground = Ground();
+    SceneObject* plank = scene->CreateObject("plank");
+    plank->GetTransform().SetPosition(Vec3(0, 1, 0));
+    SceneObject* left = plank->CreateChild("left");
+    left->GetTransform().SetLocalPosition(Vec3(-1.5f, 0, 0));
+    auto* leftBox = left->AddComponent<BoxCollider>(Vec3(1));
+    SceneObject* right = plank->CreateChild("right");
+    right->GetTransform().SetLocalPosition(Vec3(1.5f, 0, 0));
+    right->AddComponent<BoxCollider>(Vec3(1));
+    plank->AddComponent<RigidBody>(10.0f);
+    world->IgnoreCollision(*ground->GetComponent<BoxCollider>(), *leftBox);
+    Steps(100);
+    EXPECT_LT(left->GetTransform().Position().y, right->GetTransform().Position().y - 0.4f);
+    EXPECT_GT(right->GetTransform().Position().y, 0.0f);
+}
+
+}  // namespace
+}  // namespace physics_test

@@ -166,3 +166,28 @@ TEST(Controller, TheSteeringWheelTurnsWithTheSteering) {
 
 }  // namespace
 }  // namespace vehicle_test
+
+namespace vehicle_test {
+namespace {
+
+// Wheels that feel the ground with a swept sphere stand and drive like the ray-cast ones.
+TEST(Controller, SphereCastWheelsStandAndDriveLikeRayWheels) {
+    float height[2], speed[2];
+    for (int mode = 0; mode < 2; ++mode) {
+        Drive drive;
+        Rig rig = BuildLightTruck(*drive.scene);
+        for (Wheel* w : rig.driver->Wheels())
+            w->SetContactMode(mode ? Wheel::ContactMode::SphereCast : Wheel::ContactMode::Ray);
+        drive.Run(2, nullptr);
+        height[mode] = rig.truck->GetTransform().Position().y;
+        rig.driver->command.throttle = 1;
+        drive.Run(3, nullptr);
+        speed[mode] = SpeedKmh(rig);
+    }
+    EXPECT_NEAR(height[1], height[0], 0.02f);
+    EXPECT_NEAR(speed[1], speed[0], speed[0] * 0.15f);
+    EXPECT_GT(speed[1], 15.0f);
+}
+
+}  // namespace
+}  // namespace vehicle_test
