@@ -53,6 +53,9 @@ TEST(RouteTour, EndsWithoutEnoughDestinations) {
         EXPECT_EQ(tour.size(), 19u);
         EXPECT_EQ(tour[7]->key, tour[0]->key);
         EXPECT_EQ(tour[7]->visitcount, 2);
+        // Coming back through the same side makes a destination of its own; the first keeps its path.
+        EXPECT_EQ(Text(tour[0]->path), "0_0_West->North 0_1_South-> ? ");
+        EXPECT_EQ(Text(tour[7]->path), "1_0_West->East 0_0_West->North 0_1_South-> ? ");
     }
     {
         // A street that ends: the last cell's only lane turns back.
