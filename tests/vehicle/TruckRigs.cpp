@@ -10,11 +10,11 @@ namespace vehicle_test {
 
 namespace {
 
-struct WheelSpec {
+struct WheelTuning {
     float radius, inertia, travel, spring, damper, grip, brake, handbrake;
 };
 
-Wheel* AddWheel(SceneObject* parent, const char* name, const Vec3& local, const WheelSpec& s) {
+Wheel* AddWheel(SceneObject* parent, const char* name, const Vec3& local, const WheelTuning& s) {
     SceneObject* o = parent->CreateChild(name);
     o->GetTransform().SetLocalPosition(local);
     auto* w = o->AddComponent<Wheel>();
@@ -31,7 +31,7 @@ Wheel* AddWheel(SceneObject* parent, const char* name, const Vec3& local, const 
 }
 
 void AddAxle(AxleSet& set, SceneObject* parent, const char* name, float z, float halfTrack, float y,
-             const WheelSpec& s, float steer, bool driven, bool handbrake, float antiRoll) {
+             const WheelTuning& s, float steer, bool driven, bool handbrake, float antiRoll) {
     Axle a;
     std::string n(name);
     a.left = parent ? AddWheel(parent, (n + "L").c_str(), Vec3(-halfTrack, y, z), s) : nullptr;
@@ -69,8 +69,8 @@ Rig BuildHeavyRig(Scene& scene, bool withTrailer) {
     rig.body = t->AddComponent<RigidBody>(7000.0f);
     rig.body->SetCenterOfMass(Vec3(0, 1.0f, 0.3f));
     auto* axles = t->AddComponent<AxleSet>();
-    const WheelSpec front{0.5f, 12, 0.25f, 160000, 14000, 0.8f, 16000, 0};
-    const WheelSpec rear{0.5f, 20, 0.25f, 320000, 30000, 0.8f, 20000, 30000};
+    const WheelTuning front{0.5f, 12, 0.25f, 160000, 14000, 0.8f, 16000, 0};
+    const WheelTuning rear{0.5f, 20, 0.25f, 320000, 30000, 0.8f, 20000, 30000};
     AddAxle(*axles, t, "front", 2.0f, 1.0f, 0.38f, front, 35, false, false, 150000);
     AddAxle(*axles, t, "rear", -1.6f, 1.0f, 0.38f, rear, 0, true, true, 300000);
     rig.truck = t;
@@ -99,7 +99,7 @@ Rig BuildHeavyRig(Scene& scene, bool withTrailer) {
     rig.trailerBody = tr->AddComponent<RigidBody>(18000.0f);
     rig.trailerBody->SetCenterOfMass(Vec3(0, 1.9f, -6.5f));
     rig.trailerAxles = tr->AddComponent<AxleSet>();
-    const WheelSpec trailerWheel{0.5f, 12, 0.25f, 160000, 14000, 0.8f, 11000, 0};
+    const WheelTuning trailerWheel{0.5f, 12, 0.25f, 160000, 14000, 0.8f, 11000, 0};
     AddAxle(*rig.trailerAxles, tr, "axle1", -9.5f, 1.0f, 0.38f, trailerWheel, 0, false, false, 100000);
     AddAxle(*rig.trailerAxles, tr, "axle2", -10.8f, 1.0f, 0.38f, trailerWheel, 0, false, false, 100000);
     AddAxle(*rig.trailerAxles, tr, "axle3", -12.1f, 1.0f, 0.38f, trailerWheel, 0, false, false, 100000);
@@ -127,8 +127,8 @@ Rig BuildLightTruck(Scene& scene) {
     rig.body = t->AddComponent<RigidBody>(3500.0f);
     rig.body->SetCenterOfMass(Vec3(0, 0.85f, -0.3f));
     auto* axles = t->AddComponent<AxleSet>();
-    const WheelSpec front{0.36f, 1.5f, 0.2f, 90000, 7000, 0.95f, 5000, 0};
-    const WheelSpec rear{0.36f, 1.8f, 0.2f, 90000, 7000, 0.95f, 3500, 5000};
+    const WheelTuning front{0.36f, 1.5f, 0.2f, 90000, 7000, 0.95f, 5000, 0};
+    const WheelTuning rear{0.36f, 1.8f, 0.2f, 90000, 7000, 0.95f, 3500, 5000};
     AddAxle(*axles, t, "front", 1.6f, 0.85f, 0.27f, front, 38, false, false, 40000);
     AddAxle(*axles, t, "rear", -1.9f, 0.85f, 0.27f, rear, 0, true, true, 40000);
     rig.truck = t;
