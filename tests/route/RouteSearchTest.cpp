@@ -20,6 +20,8 @@ struct DetourCase {
     const char* path;
 };
 
+void PrintTo(const DetourCase& c, std::ostream* os) { *os << c.name; }
+
 class OneWayDetour : public ::testing::TestWithParam<DetourCase> {};
 
 TEST_P(OneWayDetour, RouteFollowsTheLanes) {
@@ -47,6 +49,8 @@ struct TieCase {
     const char* accepts;
     const char* path;
 };
+
+void PrintTo(const TieCase& c, std::ostream* os) { *os << c.name; }
 
 class TieBreak : public ::testing::TestWithParam<TieCase> {};
 
@@ -84,7 +88,7 @@ TEST(TieBreak, NearestDestinationsAtEqualCountComeLatestOpenedFirst) {
     EXPECT_EQ(keys, "-1_0 1_0 0_1 ");
 }
 
-// Two cargo centres beyond one junction, a fuel station on the way.
+// Two cargo centres beyond one junction, a fuel station on the way, a cell with two pumps behind.
 struct NearestCase {
     const char* name;
     int32_t sx, sy;
@@ -94,12 +98,15 @@ struct NearestCase {
     std::vector<std::string> paths;
 };
 
+void PrintTo(const NearestCase& c, std::ostream* os) { *os << c.name; }
+
 class Nearest : public ::testing::TestWithParam<NearestCase> {};
 
 TEST_P(Nearest, DestinationsOfAKind) {
     const NearestCase& c = GetParam();
     Grid g({Junction(20, "NS"), Junction(21, "SWE"), Junction(22, "WE", {Point(kCargo, "WE")}),
-            Junction(23, "NS", {Point(kFuel, "NS")})});
+            Junction(23, "NS", {Point(kFuel, "NS")}), Junction(24, "NS", {Point(kFuel, "NS"), Point(kFuel, "S")})});
+    g.Put(0, -1, 24, {3, 4});
     g.Put(0, 0, 20), g.Put(0, 1, 23, {9}), g.Put(0, 2, 21);
     g.Put(1, 2, 22, {5}).assets.emplace_back().idx = 5;
     g.Put(-1, 2, 22, {6}).assets.emplace_back().idx = 6;
@@ -131,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         NearestCase{"CheckRejectsAnAsset", 0, 0, kCargo, 2, true,
                     {"0_0_South->North 0_1_South->North 0_2_South->West 1_2_East-> ? "}},
         NearestCase{"OtherKind", 0, 0, kFuel, 5, false, {"0_0_South->North 0_1_South-> ? "}},
-        NearestCase{"InTheStartCell", 0, 1, kFuel, 1, false, {"0_1_South-> ? "}}),
+        NearestCase{"InTheStartCell", 0, 1, kFuel, 1, false, {"0_1_South-> ? "}},
+        NearestCase{"TwoPointsInOneCell", 0, -1, kFuel, 5, false,
+                    {"0_-1_South-> ? ", "0_-1_South-> ? ", "0_-1_South->North 0_0_South->North 0_1_South-> ? "}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoRoute, IsReportedAsSuch) {
