@@ -544,6 +544,8 @@ void PhysicsWorld::Impl::RebuildJoint(JointProxy& j) {
     if (RigidBody* other = joint.ConnectedBody()) {
         b = ProxyOf(*other);
         if (!b || !b->inWorld || b == a) return;
+    } else if (PhysicsAccess::ConnectedWanted(joint)) {
+        return;  // its body was destroyed: not the world in its place
     }
     if (j.recapture) {
         j.recapture = false;

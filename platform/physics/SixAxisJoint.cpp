@@ -28,6 +28,7 @@ void SixAxisJoint::Changed() {
 
 void SixAxisJoint::SetConnectedBody(RigidBody* body) {
     _connected = Ref<RigidBody>(body);
+    _connectedWanted = body != nullptr;
     Changed();
 }
 

@@ -67,6 +67,7 @@ private:
     PhysicsWorld* _world = nullptr;
     JointProxy* _proxy = nullptr;
     Ref<RigidBody> _connected;
+    bool _connectedWanted = false;  // a body was connected: while it is gone the joint holds nothing
     Vec3 _anchor{0};
     AxisMotion _linear[3] = {AxisMotion::Locked, AxisMotion::Locked, AxisMotion::Locked};
     AxisMotion _angular[3] = {AxisMotion::Locked, AxisMotion::Locked, AxisMotion::Locked};

@@ -96,3 +96,25 @@ TEST_F(JointTest, BreaksWhenTheLoadExceedsItsBreakForce) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(JointTest, ADestroyedConnectedBodyLeavesTheJointHoldingNothing) {
+    SceneObject* a = Box("anchor", Vec3(0, 5, 0), Vec3(1), 10);
+    a->GetComponent<RigidBody>()->SetKinematic(true);
+    SceneObject* b = Box("hanger", Vec3(0, 3, 0), Vec3(1), 10);
+    auto* joint = b->AddComponent<SixAxisJoint>();
+    joint->SetConnectedBody(a->GetComponent<RigidBody>());
+    Steps(10);
+    EXPECT_NEAR(b->GetTransform().Position().y, 3.0f, 0.05f);
+    a->Destroy();
+    Steps(30);
+    // It falls freely instead of being pinned to the world at the old body's frame.
+    EXPECT_NEAR(b->GetTransform().Position().y, 3.0f - 0.5f * 9.81f * 0.58f * 0.58f, 0.3f);  // 0.6 s of free fall
+    EXPECT_LT(b->GetComponent<RigidBody>()->Velocity().y, -5.0f);
+    EXPECT_NEAR(b->GetTransform().Position().x, 0.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace physics_test

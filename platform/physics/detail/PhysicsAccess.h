@@ -18,6 +18,7 @@ struct PhysicsAccess {
     static Vec3& PendingVelocity(RigidBody& b) { return b._pendingVelocity; }
     static Vec3& PendingAngular(RigidBody& b) { return b._pendingAngular; }
     static void SetBroken(SixAxisJoint& j) { j._broken = true; }
+    static bool ConnectedWanted(const SixAxisJoint& j) { return j._connectedWanted; }
 };
 
 }  // namespace platform
