@@ -8,6 +8,7 @@
 #include "ZR/ZRCellKey.h"
 #include "ZR/ZRDestination.h"
 #include "ZR/ZRDestinationTable.h"
+#include "ZR/ZRLaneWalk.h"
 #include "ZR/ZRMapReader.h"
 #include "ZR/ZRMapResources.h"
 #include "ZR/ZRMinimapReadiness.h"
@@ -107,6 +108,72 @@ void ZRManager::InitializeCellCache() {
             _line2entry[lanes][i].push_back(cell->PrefabId);
         }
     }
+    _routeSearch.Attach(_map.cells);
+    _routeSearch.SetTemplates(ZRCrossingCache::TemplateCells(_prefabs));
+}
+
+std::vector<ZRManager::RouteEntry> ZRManager::FindDestinationRoute(ZRCell* srccell, TrafficWaypoint* wp,
+                                                                   ZRDestinationType desttype, int32_t count,
+                                                                   const KVTools::IsCallbackArg& customCheck) {
+    _routeTarget.reset();
+    if (!srccell) return {};
+    return _routeSearch.FindDestinationRoute(*srccell, wp, desttype, count, customCheck);
+}
+
+ZRManager::RouteEntry ZRManager::SetRouteTarget(int32_t tx, int32_t ty, ZRDirectionSet targetentry,
+                                                ZRDestinationType desttype, ZRCell* c) {
+    RouteEntry r = c ? _routeSearch.SetRouteTarget(tx, ty, targetentry, desttype, *c) : nullptr;
+    _routeTarget = r;
+    if (r) _route = {r};
+    return r;
+}
+
+void ZRManager::SetRouteTarget(int32_t tx, int32_t ty, ZRDirectionSet targetentry, TrafficWaypoint* source,
+                               ZRDestinationType desttype) {
+    RouteEntry r = _routeSearch.SetRouteTarget(tx, ty, targetentry, source, desttype);
+    _routeTarget = r;
+    if (r) _route = {r};
+}
+
+void ZRManager::BuildRoute(int32_t destinationCount, ZRDestinationType type, int32_t minDestDistance) {
+    _routeIdx = 0;
+    _routeTarget.reset();
+    ZRCellData* record = _map.cells.Find(SpawnCell);
+    ZRCell* spawn = record ? record->cell.Get() : nullptr;
+    _route = spawn ? _routeSearch.BuildRoute(*spawn, SpawnWaypoint(), destinationCount, type, minDestDistance)
+                   : std::vector<RouteEntry>{};
+}
+
+std::vector<ZRManager::ZRPathData> ZRManager::GetAdjacentCells(ZRCell* c, TrafficWaypoint* w) {
+    if (!c) return {};
+    return _routeSearch.GetAdjacentCells(*c, w);
+}
+
+void ZRManager::SetRoute(RouteEntry entry) {
+    _route = {std::move(entry)};
+    _routeIdx = 0;
+    SetRouteTarget(0);
+}
+
+bool ZRManager::SetRouteTarget(int32_t idx) {
+    if (_route.empty() || idx < 0 || idx >= static_cast<int32_t>(_route.size())) return false;
+    _routeIdx = idx;
+    _routeTarget = _route[static_cast<size_t>(idx)];
+    return true;
+}
+
+void ZRManager::ClearRoute() {
+    _route.clear();
+    _routeTarget.reset();
+    _routeIdx = 0;
+}
+
+ZRDirection ZRManager::GetCellEntryFromWaypoint(TrafficWaypoint* wp, ZRCell* c) {
+    return c ? ZRLaneWalk::GetCellEntryFromWaypoint(wp, *c) : ZRDirection{};
+}
+
+std::optional<ZRRoadData> ZRManager::FindCellExit(TrafficWaypoint* wp, ZRCell* cell) {
+    return cell ? ZRLaneWalk::FindCellExit(wp, *cell) : std::nullopt;
 }
 
 uint32_t ZRManager::CalcRandomSeed(int32_t x, int32_t y) const {

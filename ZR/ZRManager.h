@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "ZR/ZRDirection.h"
 #include "ZR/ZRKeyedPool.h"
 #include "ZR/ZRRoadData.h"
+#include "ZR/ZRRouteSearch.h"
 #include "ZR/ZRSubLevel.h"
 #include "ZR/ZRWorldEvent.h"
 #include "platform/core/Component.h"
@@ -135,6 +137,33 @@ public:
     ZRWorldEvent& OnTargetReached() { return _onTargetReached; }
     ZRWorldEvent& OnNextTarget() { return _onNextTarget; }
 
+    // Routes over the cell grid (the search itself lives in ZRRouteSearch).
+    using ZRRouteData = ::ZRRouteData;
+    using ZRPathData = ::ZRPathData;
+    using RouteEntry = std::shared_ptr<ZRRouteData>;
+    // The nearest destinations of a kind from srccell, entered where wp's lane comes from.
+    std::vector<RouteEntry> FindDestinationRoute(ZRCell* srccell, TrafficWaypoint* wp, ZRDestinationType desttype,
+                                                 int32_t count, const KVTools::IsCallbackArg& customCheck = {});
+    // A route to the cell (tx, ty) from c, which becomes the route and its target.
+    RouteEntry SetRouteTarget(int32_t tx, int32_t ty, ZRDirectionSet targetentry, ZRDestinationType desttype, ZRCell* c);
+    void SetRouteTarget(int32_t tx, int32_t ty, ZRDirectionSet targetentry, TrafficWaypoint* source,
+                        ZRDestinationType desttype);
+    // The random tour from the spawn cell.
+    void BuildRoute(int32_t destinationCount, ZRDestinationType type, int32_t minDestDistance);
+    std::vector<ZRPathData> GetAdjacentCells(ZRCell* c, TrafficWaypoint* w);
+    // The route as a list of entries to reach in order, and the entry being driven to.
+    void SetRoute(RouteEntry entry);
+    // False, with nothing changed, when idx is outside the route.
+    bool SetRouteTarget(int32_t idx);
+    void ClearRoute();
+    const std::vector<RouteEntry>& Route() const { return _route; }
+    int32_t RouteIndex() const { return _routeIdx; }
+    const RouteEntry& RouteTarget() const { return _routeTarget; }
+    ZRRouteSearch& RouteSearch() { return _routeSearch; }
+
+    static ZRDirection GetCellEntryFromWaypoint(TrafficWaypoint* wp, ZRCell* c);
+    static std::optional<ZRRoadData> FindCellExit(TrafficWaypoint* wp, ZRCell* cell);
+
     // Live cells in the order in which they became live.
     const std::vector<platform::Ref<ZRCell>>& VisibleCells() const { return _visibleCells; }
 
@@ -191,6 +220,10 @@ private:
     std::string _mapSpawnCell;
     platform::Ref<platform::SceneObject> _templateHolder;
     bool _renderOnly = false;
+    ZRRouteSearch _routeSearch;
+    std::vector<RouteEntry> _route;
+    int32_t _routeIdx = 0;
+    RouteEntry _routeTarget;
     int _cellsCreated = 0;
     int _assetsCreated = 0;
 };
