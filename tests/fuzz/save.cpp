@@ -114,6 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GameDataProperties* gdp = BuildCatalogue();
         LocalPlayer::Instance().Load();
         LocalPlayer::Instance().Load1(gdp);
+        // The loose keys read on their own.
+        std::vector<int32_t> used = LocalPlayer::Instance().Used_destion_i();
+        LocalPlayer::Instance().Distance_Use();
+        LocalPlayer::Instance().Fuel_Use();
+        LocalPlayer::Instance().SetUsed_destion_i(used);
+        std::vector<int32_t> usedAgain = LocalPlayer::Instance().Used_destion_i();
+        if (used.size() <= LocalPlayer::kMaxUsedDestinations ? usedAgain != used : !usedAgain.empty())
+            fuzz::Fail("the used destinations read back differ");
         auto parsed = platform::JsonParse(store.GetString("save", ""));
         if (!(parsed.ok && parsed.value.IsDict()) &&
             platform::JsonWrite(LocalPlayer::Instance().PrepareSaveData(nullptr)) != defaults)
