@@ -1,7 +1,106 @@
 #include "scene/WorldScene.h"
 
+#include "ZR/ZRManager.h"
+#include "ZR/templates/ZRAssetPrefabs.h"
+#include "ZR/templates/ZRCellPrefabs.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/TransformTween.h"
+#include "platform/ui/UiSystem.h"
+#include "scene/BVKGameManager.h"
+#include "scene/DrivingHud.h"
+#include "ui/KVNotification.h"
+#include "vehicle/CameraFreeView.h"
+#include "vehicle/CameraSmoothFollow.h"
+#include "vehicle/CameraTopFollow.h"
+#include "vehicle/KeyboardPlayerInput.h"
+#include "vehicle/LODcam.h"
 
-void RegisterWorldScene(platform::SceneManager& scenes) {
-    scenes.Register(kWorldSceneName, [](platform::Scene&) {});
+using platform::Color;
+using platform::SceneObject;
+using platform::Vec3;
+
+namespace {
+
+const Color kSky{0.62f, 0.74f, 0.86f, 1};
+
+platform::Camera* BuildCamera(platform::Scene& scene) {
+    SceneObject* eye = scene.CreateObject("MainCamera");
+    eye->GetTransform().SetPosition(Vec3(0, 30, -30));
+    eye->GetTransform().SetEulerAngles(Vec3(40, 0, 0));
+    auto* camera = eye->AddComponent<platform::Camera>();
+    camera->SetMain(true);
+    camera->SetNearClip(0.2f);
+    camera->SetClearColor(kSky);
+    eye->AddComponent<platform::AudioListener>();
+    eye->AddComponent<platform::TransformTween>();
+    auto* chase = eye->AddComponent<CameraSmoothFollow>();
+    chase->CollisionLayers = platform::LayerBit(WorldSceneValues::kAssetLayer) |
+                             platform::LayerBit(WorldSceneValues::kGroundLayer);
+    auto* freeView = eye->AddComponent<CameraFreeView>();
+    freeView->AutoRotateBack = true;
+    freeView->SetEnabled(false);
+    auto* top = eye->AddComponent<CameraTopFollow>();
+    top->MoveAmount = -10;
+    top->ZoomAmount = 8;
+    top->MaxSpeed = 20;
+    top->SetEnabled(false);
+    eye->AddComponent<LODcam>();
+    return camera;
 }
+
+void BuildWorld(platform::Scene& scene) {
+    platform::Runtime& runtime = platform::Runtime::Current();
+    // The toolkit joins the frame loop with the first scene that has a HUD.
+    if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
+    platform::PhysicsWorld::Require(runtime);
+    if (platform::Renderer* renderer = platform::Renderer::Current()) {
+        platform::RenderSettings& look = renderer->Settings();
+        look.ambient = Color(0.45f, 0.47f, 0.52f, 1);
+        look.fog = true;
+        look.fogColor = kSky;
+        look.fogStart = 110;
+        look.fogEnd = 250;
+    }
+
+    SceneObject* world = scene.CreateObject("_ZRManager_");
+    auto* zr = world->AddComponent<ZRManager>();
+    zr->CellPrefabs = ZRCellPrefabs::All();
+    zr->Assets = ZRAssetPrefabs::All();
+    zr->LoadMap = true;
+    // Left empty so the spawn point comes from the player's saved place, not the map's default.
+    zr->SpawnCell = "";
+
+    SceneObject* start = scene.CreateObject("StartPosition");
+    start->SetTag("StartPosition");
+
+    platform::Camera* camera = BuildCamera(scene);
+
+    SceneObject* sun = scene.CreateObject("Sun");
+    sun->GetTransform().SetEulerAngles(Vec3(50, -35, 0));
+    auto* light = sun->AddComponent<platform::Light>(platform::Light::Kind::Directional);
+    light->SetIntensity(1.05f);
+
+    DrivingHud hud = DrivingHud::Build(scene);
+
+    SceneObject* inputs = scene.CreateObject("PlayerInput");
+    SceneObject* managerObject = scene.CreateObject("_GameManager_");
+    auto* manager = managerObject->AddComponent<BVKGameManager>();
+    manager->LocalTestVehicle = WorldSceneValues::kTestVehicle;
+    manager->MainCamera = camera;
+    manager->Notification = hud.notification;
+    manager->spawnPointObj = start;
+    // One keyboard variant in each input mode's place, until the on-screen controls exist.
+    for (const char* mode : {"Axis", "Buttons", "Tilt", "Wheel"})
+        manager->PlayerInputs.emplace_back(inputs->CreateChild(mode)->AddComponent<KeyboardPlayerInput>());
+}
+
+}  // namespace
+
+void RegisterWorldScene(platform::SceneManager& scenes) { scenes.Register(kWorldSceneName, BuildWorld); }

@@ -1,0 +1,101 @@
+#pragma once
+#include <any>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ZR/ZRWorldEvent.h"
+#include "data/GearboxType.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Timers.h"
+#include "scene/CarGameManager.h"
+#include "scene/MaterialMap.h"
+
+class GameMenuHelper;
+class KVNotification;
+class PlayerInput;
+class VehicleInputManager;
+class ZRManager;
+
+// The driving scene's main object: waits for the streamed world, places the spawn point from the
+// saved spawn text, spawns the player's truck on the ground the frame after the world reports
+// ready, binds it to the input variant, HUD and camera, and watches for an empty tank.
+class BVKGameManager : public CarGameManager {
+public:
+    static constexpr float kFarClip = 260;
+    static constexpr float kLowQualityFarClip = 125;
+    static constexpr float kFadeInDelay = 1;
+    static constexpr const char* kNoFuelText = "You have no fuel, call for help!";
+
+    // Scene values.
+    // The input variants, by InputMode (eAxis, eButtons, eTilt, eWheel).
+    std::vector<platform::Ref<PlayerInput>> PlayerInputs;
+    platform::Prefab LightCargoPrefab;
+    bool Night = false;
+    GearboxType TestGearbox = GearboxType::eAutomatic;
+    platform::Ref<KVNotification> Notification;
+    // The street-traffic scene loaded on top of this one (empty: none).
+    std::string TrafficLevel;
+    std::vector<MaterialMap> MatMaps;
+    platform::Ref<platform::SceneObject> spawnPointObj;
+
+    VehicleInputManager* VIM() const { return _vim.Get(); }
+    bool ManagerReady() const { return _managerready; }
+    // The side through which the truck entered its cell (0: none yet).
+    int32_t ActiveCellEntry() const { return _activeCellEntry; }
+    bool CheckFuel() const { return _checkFuel; }
+    double GameStartTime() const { return _gameStartTime; }
+
+    // Adds to the funds and shows them, pulsing the label.
+    void UpdateFunds(int32_t change);
+    virtual float GetLowQualityCameraFarClip() { return kLowQualityFarClip; }
+    void PrepareGameplay();
+
+    platform::Transform* GetSpawnPoint() override;
+    void SpawnLocalVehicle(int32_t vehicleId, platform::SceneObject* spawnObject) override;
+    TrafficWaypoint* GetPlayerVehicleWaypoint() override;
+
+    // HUD buttons: next camera, headlamps (night scenes), cruise control.
+    void ChangeCamera();
+    void ChangeHeadlights();
+    void OnCruiseControl();
+    void CruiseCallaback(const std::any& on);
+
+    // Handlers that the job cycle, fuel and help, navigation and quitting fill in; the HUD and
+    // the world are already wired to them.
+    virtual void OnExitButton() {}
+    virtual void ShowQuitConfirm() {}
+    virtual void OnQuit_No() {}
+    virtual void OnQuit_Yes() {}
+    virtual void OnQuitApp() {}
+    virtual void OnTrailerBtn() {}
+    virtual void OnFuelStationBtn() {}
+    virtual void OnOpenGPSBtn() {}
+    virtual void OnHelp() {}
+    virtual void OnZRPathUpdated(const std::any&) {}
+    virtual void OnZRTargetReached(const std::any&) {}
+    virtual void OnZRCellChanged(const std::any&) {}
+    virtual void OnZRNextTarget(const std::any&) {}
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void BindHud();
+    void Subscribe();
+    bool QuitConfirmShowing() const;
+
+    double _gameStartTime = 0;
+    platform::Ref<platform::SceneObject> _spawnPoint;
+    platform::TimerHandle _fadeInTimer;
+    platform::Ref<GameMenuHelper> _gmh;
+    platform::Ref<VehicleInputManager> _vim;
+    platform::Ref<ZRManager> _zr;
+    bool _managerready = false;
+    int32_t _activeCellEntry = 0;
+    bool _checkFuel = true;
+    ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};
+};
