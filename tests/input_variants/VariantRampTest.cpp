@@ -150,6 +150,11 @@ TEST_F(VariantRampTest, WheelTurnsWithTheFingerAndReturns) {
         {"brake let go at 2 per second", [&] { Up(2); }, 2, 0, 0.1875f, 0},
     });
     EXPECT_EQ(in->WheelAngle(), 0);
+    // A wheel with no full-lock angle steers nothing rather than dividing by zero.
+    in->MaxSteerAngle = 0;
+    float throttle, brake, steering = 9, handbrake;
+    in->GetInput(throttle, brake, steering, handbrake);
+    EXPECT_EQ(steering, 0);
 }
 
 TEST_F(VariantRampTest, GamepadAxesAndButtons) {
