@@ -21,10 +21,10 @@ public:
     float EmissionRate = 0;    // puffs per second
     float StartSpeed = 0;      // m/s
     platform::Color StartColor = platform::Color::White();
-    float Lifetime = 1.0f;     // s
-    float StartSize = 0.15f;   // m
-    float EndSize = 0.8f;
-    float StartAlpha = 0.45f;
+    float Lifetime = 0.9f;     // s
+    float StartSize = 0.12f;   // m
+    float EndSize = 0.55f;
+    float StartAlpha = 0.35f;
     int MaxPuffs = 16;
 
     int LivePuffs() const;

@@ -589,6 +589,8 @@ void VehicleInputManager::OnZRTargetReached(const std::any& arg) {
     const int32_t* count = std::any_cast<int32_t>(&(*values)[3]);
     if (!index || !count) return;
     platform::Log::Info("OnZRTargetReached: " + std::to_string(*index) + ", " + std::to_string(*count));
-    // Moving on to the route's next target (or clearing a finished route) is the route
-    // guidance's step; the world has no route guidance yet.
+    ZRManager* zr = _zr ? _zr.Get() : ZRManager::Instance();
+    if (!zr) return;
+    if (*index + 1 < *count) zr->SetRouteTarget(*index + 1);
+    else zr->ClearRoute();
 }

@@ -8,6 +8,7 @@
 
 #include "DrivingFixture.h"
 #include "ZR/ZRCell.h"
+#include "ZR/ZRDestinationType.h"
 #include "ZR/ZRPlayer.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Image.h"
@@ -244,6 +245,24 @@ TEST_F(DrivingScene, ArrowKeysDriveTheTruck) {
         slowest = std::min(slowest, truck->Velocity());
     }
     EXPECT_LT(slowest, 0.3f) << "S brakes";
+}
+
+// Reaching route target 2 of 3 moves the route on to the third; reaching the third ends it.
+TEST_F(DrivingScene, ReachedRouteTargetsMoveTheRouteOn) {
+    Start();
+    ASSERT_TRUE(WaitForTruck());
+    ZRManager* zr = ZRManager::Instance();
+    zr->BuildRoute(3, ZRDestinationType::ZRDestination3, 2);
+    ASSERT_EQ(zr->Route().size(), 3u) << "a tour of three cargo centres from the spawn";
+    LogCapture log;
+    auto reached = [&](int32_t index) {
+        zr->OnTargetReached().Fire(std::vector<std::any>{std::any(), std::any(), index, int32_t{3}});
+    };
+    reached(1);
+    EXPECT_EQ(zr->RouteIndex(), 2);
+    EXPECT_TRUE(log.Contains("OnZRTargetReached: 1, 3"));
+    reached(2);
+    EXPECT_TRUE(zr->Route().empty());
 }
 
 // Steers along the lane from the truck's waypoint, holding a town speed, and brakes at the end.

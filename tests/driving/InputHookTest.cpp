@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "DrivingFixture.h"
+#include "platform/ui/UiSlider.h"
+#include "scene/GameMenuHelper.h"
 
 namespace driving_test {
 namespace {
@@ -221,6 +223,27 @@ TEST_F(BareTruck, NoTankReadsZeroAndIgnoresFuel) {
     EXPECT_EQ(truck->GetFuelLevel(), 0);
     EXPECT_EQ(truck->GetFuelConsumed(), 0);
     EXPECT_FALSE(store->HasKey("Fuel"));
+}
+
+// The HUD gauge shows the tank's share; a tank of no capacity shows empty, not a division by 0,
+// and a truck without a tank hides the gauge.
+TEST_F(BareTruck, FuelGaugeShowsTheTanksShare) {
+    SceneObject* gaugeHolder = scene->CreateObject("gauge");
+    auto* slider = gaugeHolder->CreateChild("slider")->AddComponent<UiSlider>();
+    auto* hud = scene->CreateObject("hud")->AddComponent<GameMenuHelper>();
+    hud->Fuel = slider;
+    Frames(1);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
+    EXPECT_TRUE(gaugeHolder->ActiveSelf());
+    drivetrain->FirstFuelTank()->SetCapacity(0);
+    Frames(1);
+    EXPECT_EQ(slider->Value(), 0);
+
+    SceneObject* o = scene->CreateObject("tankless");
+    auto* tankless = o->AddComponent<VehicleInputManager>();
+    tankless->SetDrivetrain(std::make_unique<StubDrivetrain>());
+    Frames(1);
+    EXPECT_FALSE(gaugeHolder->ActiveSelf());
 }
 
 }  // namespace
