@@ -9,6 +9,7 @@
 #include "ZR/ZRCellData.h"
 #include "ZR/ZRPlayer.h"
 #include "ZR/ZRStreamingFocus.h"
+#include "platform/render/Material.h"
 #include "traffic/TrafficWaypoint.h"
 #include "world/WorldFixture.h"
 
@@ -95,6 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
                       SpawnCase{"EmptyIsTheMapsSpawnCell", "", "1_1", 0},
                       SpawnCase{"UnknownCellFallsBackToTheMapsSpawnCell", "99_99 ZRWest", "1_1", ZRWest}),
     [](const ::testing::TestParamInfo<SpawnCase>& info) { return info.param.name; });
+
+// While the driving scene lives a mapped material looks like its source; afterwards like its
+// default again.
+TEST_F(SmallWorld, MappedMaterialsLookLikeTheirSourceWhileTheSceneLives) {
+    auto target = Material::Create(Color(1, 1, 1, 1));
+    auto source = Material::Create(Color(0.2f, 0.4f, 0.6f, 1));
+    source->SetEmissiveIntensity(0.7f);
+    auto original = Material::Create(Color(0.9f, 0.1f, 0.1f, 1));
+    SceneObject* o = scene->CreateObject("_GameManager_");
+    o->SetActive(false);
+    auto* manager = o->AddComponent<BVKGameManager>();
+    manager->MatMaps.push_back({target, source, original});
+    o->SetActive(true);
+    EXPECT_FLOAT_EQ(target->GetColor().b, 0.6f);
+    EXPECT_FLOAT_EQ(target->EmissiveIntensity(), 0.7f);
+    o->Destroy();
+    Frames(1);
+    EXPECT_FLOAT_EQ(target->GetColor().r, 0.9f);
+    EXPECT_FLOAT_EQ(target->EmissiveIntensity(), 0);
+    EXPECT_FALSE(GameManager::Instance());
+}
 
 // ---- player tracker ----
 
