@@ -1,17 +1,21 @@
 // The save reader: any "save" text and loose keys, read by a fresh player as at menu start, give
-// the data or the defaults without crashing; the save the player then writes reads back, after a
-// restart, into a player that writes the very same save again.
+// the data or the defaults without crashing; then the player changes (values drawn from the
+// input) and saves, and after a restart the save reads back into a player that holds the same
+// values and writes the very same save again.
 //
 // Input: the "save" text, then parts "%% KEY" (a string), "%% KEY:i" (an int) or "%% KEY:f" (a
 // float) for the other keys of the store.
+#include <functional>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "FuzzInput.h"
 #include "data/CatalogueLoader.h"
 #include "data/GameDataProperties.h"
 #include "data/KVTools.h"
 #include "data/LocalPlayer.h"
+#include "data/VehicleProperties.h"
 #include "data/SaveSettings.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -29,7 +33,7 @@ struct Catalogue {
     JsonValue vehicles, trailers, cargos;
 };
 
-// Two trucks of the game's own catalogue (ids 0 and 3, with all their options), read once:
+// The first two trucks of the game's own catalogue (ids 0 and 1, with all their options), read once:
 // building the whole catalogue twice per input would slow the fuzzer tenfold.
 const Catalogue& Docs() {
     static const Catalogue docs = [] {
@@ -37,7 +41,7 @@ const Catalogue& Docs() {
         JsonValue all = CatalogueLoader::ReadDocument(folder, CatalogueLoader::kVehiclesFile);
         JsonValue some = JsonValue::MakeList();
         for (const JsonValue& v : all.Get("vehicles").Elements())
-            if (KVTools::GetDictInt("id", v) == 0 || KVTools::GetDictInt("id", v) == 3) some.Add(v);
+            if (KVTools::GetDictInt("id", v) <= 1) some.Add(v);
         JsonValue vehicles = JsonValue::MakeDict();
         vehicles.Set("vehicles", some);
         return Catalogue{vehicles, CatalogueLoader::ReadDocument(folder, CatalogueLoader::kTrailersFile),
@@ -90,6 +94,24 @@ std::string Describe(const Written& w) {
            " items " + std::to_string(w.items.size());
 }
 
+// Changes every saved field to a value drawn from h, so a field the reader drops shows.
+void Change(LocalPlayer& p, GameDataProperties& gdp, uint64_t h) {
+    p.MusicVolume = static_cast<float>(h % 101) / 100.0f;
+    p.SoundFxVolume = static_cast<float>((h >> 8) % 101) / 100.0f;
+    p.VehicleID = static_cast<int32_t>((h >> 16) % 9);
+    p.DriveCam = static_cast<int32_t>((h >> 20) % 3);
+    p.Rated = (h >> 22) & 1;
+    p.Traffic = (h >> 23) & 1;
+    p.Gearbox = static_cast<GearboxType>((h >> 24) % 2);
+    p.InputMode = static_cast<InputMode>((h >> 25) % 3);
+    p.Spawn = std::to_string((h >> 28) % 30) + "_" + std::to_string((h >> 33) % 30) + " ZRWest";
+    p.Jobs = static_cast<int32_t>((h >> 38) % 500);
+    p.Fuel = static_cast<int32_t>((h >> 40) % 400);
+    p.SetFunds(static_cast<int32_t>((h >> 44) % 100000));
+    p.AddItem(static_cast<int32_t>(1000 + (h >> 50) % 900));
+    if (VehicleProperties* v = gdp.GetVehicle(1)) v->SetFuel(static_cast<float>((h >> 52) % 300) + 0.5f);
+}
+
 void Reset() {
     LocalPlayer::ResetInstance();
     SaveSettings::Reset();
@@ -127,6 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             platform::JsonWrite(LocalPlayer::Instance().PrepareSaveData(nullptr)) != defaults)
             fuzz::Fail("a save that is not an object changed the player's saved fields");
 
+        Change(LocalPlayer::Instance(), *gdp, std::hash<std::string_view>{}(fuzz::AsText(data, size)));
+        const std::string changed = platform::JsonWrite(LocalPlayer::Instance().PrepareSaveData(gdp));
+        const std::set<int32_t> changedItems = LocalPlayer::Instance().Items();
         LocalPlayer::Instance().Save(gdp);
         const Written first = Written::Of(store, LocalPlayer::Instance());
 
@@ -136,6 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         gdp = BuildCatalogue();
         LocalPlayer::Instance().Load();
         if (!LocalPlayer::Instance().Load1(gdp)) fuzz::Fail("the player's own save does not load");
+        if (platform::JsonWrite(LocalPlayer::Instance().PrepareSaveData(gdp)) != changed ||
+            LocalPlayer::Instance().Items() != changedItems)
+            fuzz::Fail("the player read back differs from the one that saved:\n" + changed + "\n---\n" +
+                       platform::JsonWrite(LocalPlayer::Instance().PrepareSaveData(gdp)));
         LocalPlayer::Instance().Save(gdp);
         const Written second = Written::Of(store, LocalPlayer::Instance());
         if (!(second == first))
