@@ -35,7 +35,7 @@ using platform::Vec3;
 
 void ZRManager::OnCreated() {
     _instance = this;
-    _mapSpawnCell = SpawnCell;
+    _mapSpawnCell = SpawnCell.empty() ? DefaultSpawnCell : SpawnCell;
     InitializeCellCache();
     _assetPrefabs.clear();
     _asset2Prefab.clear();

@@ -61,6 +61,9 @@ public:
     platform::Prefab NPCWaypoint;
     std::vector<platform::Prefab> NPCPrefabs;
     std::string SpawnCell;
+    // The map's spawn cell when SpawnCell is left empty (so the manager places no spawn of its
+    // own): where a saved cell without a record, or no saved cell, falls back to.
+    std::string DefaultSpawnCell;
     std::string SavePath = "Assets\\ZR\\Maps\\map.zr";
     bool LoadMap = false;
     int32_t NPCCap = 5;

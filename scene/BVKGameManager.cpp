@@ -21,6 +21,7 @@
 #include "ui/KVNotification.h"
 #include "ui/MessageManager.h"
 #include "ui/OverlayManager.h"
+#include "vehicle/GamepadPlayerInput.h"
 #include "vehicle/PlayerInput.h"
 #include "vehicle/VehicleInputManager.h"
 
@@ -50,11 +51,24 @@ void CopyLook(const std::shared_ptr<platform::Material>& target, const std::shar
 void BVKGameManager::OnCreated() {
     for (MaterialMap& map : MatMaps) CopyLook(map.Target, map.Source);
     spawnPointObj = platform::Runtime::Current().Scenes().FindWithTag("StartPosition");
+    _objectCache = KeyedObjectPool(Object()->OwnerScene());
+    CargoHost::Register(this);
     CarGameManager::OnCreated();
+}
+
+platform::SceneObject* BVKGameManager::CreateCacheObject(std::string_view key, const platform::Prefab& prefab,
+                                                         const platform::Vec3& position,
+                                                         const platform::Quat& rotation) {
+    return _objectCache.CreateCacheObject(key, prefab, position, rotation);
+}
+
+void BVKGameManager::ReleaseCacheObject(std::string_view key, platform::SceneObject* object) {
+    _objectCache.ReleaseCacheObject(key, object);
 }
 
 void BVKGameManager::OnDestroyed() {
     for (MaterialMap& map : MatMaps) CopyLook(map.Target, map.Default);
+    CargoHost::Unregister(this);
     if (ZRManager* zr = _zr.Get()) {
         zr->OnPathUpdated().Unsubscribe(_subscriptions[0]);
         zr->OnTargetReached().Unsubscribe(_subscriptions[1]);
@@ -68,9 +82,8 @@ void BVKGameManager::OnStarted() {
     _zr = ZRManager::Instance();
     _gameStartTime = platform::FrameTime::RealNow();
 
-    // The on-screen variant of the player's input mode. (A gamepad gets its own variant once the
-    // gamepad controls exist; until then it drives through the on-screen one too.)
-    int mode = static_cast<int>(Local().InputMode);
+    // The on-screen variant of the player's input mode, or none with a gamepad.
+    int mode = IsGamepad() ? -1 : static_cast<int>(Local().InputMode);
     for (size_t i = 0; i < PlayerInputs.size(); ++i)
         if (PlayerInput* variant = PlayerInputs[i].Get()) variant->Object()->SetActive(static_cast<int>(i) == mode);
 
@@ -224,6 +237,8 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
         if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(Local().DriveCam + 1));
     int mode = static_cast<int>(Local().InputMode);
     PlayerInput* input = mode >= 0 && mode < static_cast<int>(PlayerInputs.size()) ? PlayerInputs[mode].Get() : nullptr;
+    // A gamepad drive binds the gamepad: the hidden on-screen variant would read nothing.
+    if (GamepadPlayerInput* pad = GamepadInput.Get()) input = pad;
     vim->ShowHeadlamps(Night);
     int gearbox = static_cast<int>(Local().RealGameplay ? Local().Gearbox : TestGearbox);
     GameDataProperties* catalogue = GameData();

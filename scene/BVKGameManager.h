@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "ZR/ZRWorldEvent.h"
+#include "data/CargoHost.h"
 #include "data/GearboxType.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Timers.h"
 #include "scene/CarGameManager.h"
+#include "scene/KeyedObjectPool.h"
 #include "scene/MaterialMap.h"
 
+class GamepadPlayerInput;
 class GameMenuHelper;
 class KVNotification;
 class PlayerInput;
@@ -21,7 +24,7 @@ class ZRManager;
 // The driving scene's main object: waits for the streamed world, places the spawn point from the
 // saved spawn text, spawns the player's truck on the ground the frame after the world reports
 // ready, binds it to the input variant, HUD and camera, and watches for an empty tank.
-class BVKGameManager : public CarGameManager {
+class BVKGameManager : public CarGameManager, public CargoHost {
 public:
     static constexpr float kFarClip = 260;
     static constexpr float kLowQualityFarClip = 125;
@@ -31,6 +34,9 @@ public:
     // Scene values.
     // The input variants, by InputMode (eAxis, eButtons, eTilt, eWheel).
     std::vector<platform::Ref<PlayerInput>> PlayerInputs;
+    // The gamepad variant, made at the start of the drive when a named gamepad is connected; the
+    // truck is bound to it and the on-screen variants stay hidden.
+    platform::Ref<GamepadPlayerInput> GamepadInput;
     platform::Prefab LightCargoPrefab;
     bool Night = false;
     GearboxType TestGearbox = GearboxType::eAutomatic;
@@ -45,6 +51,18 @@ public:
     // The side through which the truck entered its cell (0: none yet).
     int32_t ActiveCellEntry() const { return _activeCellEntry; }
     bool CheckFuel() const { return _checkFuel; }
+    bool IsGamepad() const { return GamepadInput.Get() != nullptr; }
+    KeyedObjectPool& ObjectCache() { return _objectCache; }
+
+    // Job cargo, cargo centres and parking zones report here and place from the object pool.
+    // The job cycle fills in the two reports.
+    void OnCargoTriggered(bool) override {}
+    void OnCargoCenterLoaded(ZRCargoCenter&, const platform::JsonValue&) override {}
+    platform::SceneObject* CreateCacheObject(std::string_view key, const platform::Prefab& prefab,
+                                             const platform::Vec3& position, const platform::Quat& rotation) override;
+    void ReleaseCacheObject(std::string_view key, platform::SceneObject* object) override;
+    const platform::Prefab* GetLightCargoPrefab() override { return LightCargoPrefab.build ? &LightCargoPrefab : nullptr; }
+    GameDataProperties* GetGameData() override { return GameData(); }
     double GameStartTime() const { return _gameStartTime; }
 
     // Adds to the funds and shows them, pulsing the label.
@@ -97,5 +115,6 @@ private:
     bool _managerready = false;
     int32_t _activeCellEntry = 0;
     bool _checkFuel = true;
+    KeyedObjectPool _objectCache;
     ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};
 };

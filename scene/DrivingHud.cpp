@@ -66,6 +66,7 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     DrivingHud hud;
     UiRoot* root = DialogPrefabs::BuildUiRoot(scene, "HUD");
     SceneObject& ui = *root->Object();
+    hud.root = &ui;
     SceneObject* holder = ui.CreateChild("GameMenuHelper");
 
     // Funds, top left.
@@ -112,13 +113,14 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     SceneObject* debug = Anchored(ui, "Debug", UiAnchor::Side::Top, {0, -30});
     UiLabel* debugLabel = Label(*debug, "Cell", "", 20, {0, 0});
 
-    // Buttons, bottom right.
-    SceneObject* buttons = Anchored(ui, "Buttons", UiAnchor::Side::BottomRight, {-90, 60});
+    // Buttons, top right under the route distance: the bottom of the screen is the driving
+    // controls'.
+    SceneObject* buttons = Anchored(ui, "Buttons", UiAnchor::Side::TopRight, {-90, -100});
     UiButton* camera = Button(*buttons, "DriverCamera", "CAM", {0, 0}, {130, 70});
     UiLabel* cameraName = Label(*camera->Object(), "Number", "1", 18, {48, 22});
     cameraName->SetDepth(4);
-    UiButton* cruise = Button(*buttons, "CruiseControl", "CRUISE", {0, 84}, {130, 70});
-    UiButton* lights = Button(*buttons, "Headlights", "LIGHTS", {0, 168}, {130, 70});
+    UiButton* cruise = Button(*buttons, "CruiseControl", "CRUISE", {0, -84}, {130, 70});
+    UiButton* lights = Button(*buttons, "Headlights", "LIGHTS", {0, -168}, {130, 70});
 
     auto* helper = holder->AddComponent<GameMenuHelper>();
     helper->Funds = fundsLabel;

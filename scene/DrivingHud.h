@@ -2,6 +2,7 @@
 
 namespace platform {
 class Scene;
+class SceneObject;
 }
 class GameMenuHelper;
 class KVNotification;
@@ -10,6 +11,7 @@ class KVNotification;
 // headlight buttons, a development read-out, and the shared screen pieces (fade overlay, message
 // box, toast bar). Its references are gathered on a GameMenuHelper.
 struct DrivingHud {
+    platform::SceneObject* root = nullptr;  // the HUD's UI root, for the driving controls
     GameMenuHelper* helper = nullptr;
     KVNotification* notification = nullptr;
 

@@ -1,5 +1,6 @@
 #include "scene/WorldScene.h"
 
+#include "ZR/ZRCargoCenter.h"
 #include "ZR/ZRManager.h"
 #include "ZR/templates/ZRAssetPrefabs.h"
 #include "ZR/templates/ZRCellPrefabs.h"
@@ -19,7 +20,9 @@
 #include "vehicle/CameraFreeView.h"
 #include "vehicle/CameraSmoothFollow.h"
 #include "vehicle/CameraTopFollow.h"
-#include "vehicle/KeyboardPlayerInput.h"
+#include "vehicle/GamepadPlayerInput.h"
+#include "vehicle/PlayerInputSet.h"
+#include "vehicle/templates/CargoTemplates.h"
 #include "vehicle/LODcam.h"
 
 using platform::Color;
@@ -69,13 +72,17 @@ void BuildWorld(platform::Scene& scene) {
         look.fogEnd = 250;
     }
 
+    // Cargo-centre assets place their jobs' trailers and cargo.
+    ZRCargoCenter::UseForCargoCentreTemplates();
     SceneObject* world = scene.CreateObject("_ZRManager_");
     auto* zr = world->AddComponent<ZRManager>();
     zr->CellPrefabs = ZRCellPrefabs::All();
     zr->Assets = ZRAssetPrefabs::All();
     zr->LoadMap = true;
-    // Left empty so the spawn point comes from the player's saved place, not the map's default.
+    // Left empty so the spawn point comes from the player's saved place, not the map's default,
+    // which only stands in for a save that names no cell.
     zr->SpawnCell = "";
+    zr->DefaultSpawnCell = WorldSceneValues::kMapSpawnCell;
 
     SceneObject* start = scene.CreateObject("StartPosition");
     start->SetTag("StartPosition");
@@ -89,16 +96,17 @@ void BuildWorld(platform::Scene& scene) {
 
     DrivingHud hud = DrivingHud::Build(scene);
 
-    SceneObject* inputs = scene.CreateObject("PlayerInput");
+    PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
     auto* manager = managerObject->AddComponent<BVKGameManager>();
     manager->LocalTestVehicle = WorldSceneValues::kTestVehicle;
     manager->MainCamera = camera;
     manager->Notification = hud.notification;
     manager->spawnPointObj = start;
-    // One keyboard variant in each input mode's place, until the on-screen controls exist.
-    for (const char* mode : {"Axis", "Buttons", "Tilt", "Wheel"})
-        manager->PlayerInputs.emplace_back(inputs->CreateChild(mode)->AddComponent<KeyboardPlayerInput>());
+    manager->LightCargoPrefab = CargoTemplates::LightCargo();
+    for (InputMode mode : {InputMode::eAxis, InputMode::eButtons, InputMode::eTilt, InputMode::eWheel})
+        manager->PlayerInputs.emplace_back(inputs.ForMode(mode));
+    manager->GamepadInput = inputs.Gamepad();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "scene/GameMenuHelper.h"
 #include "traffic/TrafficWaypoint.h"
 #include "vehicle/CameraFreeView.h"
+#include "vehicle/KeyboardDriving.h"
 #include "vehicle/CameraSettings.h"
 #include "vehicle/CameraSmoothFollow.h"
 #include "vehicle/CameraTopFollow.h"
@@ -251,6 +252,7 @@ void VehicleInputManager::GetInput(platform::VehicleInput& in) {
     float throttle = 0, brake = 0, steering = 0, handbrake = 0;
     PlayerInput* input = _input.Get();
     if (input) input->GetInput(throttle, brake, steering, handbrake);
+    BlendKeyboardDriving(throttle, brake, steering);
 
     int current = d.Gear();
     int target = current;

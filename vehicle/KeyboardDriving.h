@@ -1,0 +1,6 @@
+#pragma once
+
+// Desktop driving from the keyboard, on top of whichever driving control is shown: the
+// "Vertical" axis (Up/Down, W/S) is throttle forward and brake backward, "Horizontal"
+// (Left/Right, A/D) steers. Each value keeps the larger of the control's and the keyboard's.
+void BlendKeyboardDriving(float& throttle, float& brake, float& steering);
