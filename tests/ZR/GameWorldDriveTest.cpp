@@ -13,6 +13,7 @@
 #include "platform/random/Random.h"
 #include "traffic/TrafficWalkGuard.h"
 #include "traffic/TrafficWaypoint.h"
+#include "support/EmptyScene.h"
 
 using namespace platform;
 
@@ -22,10 +23,7 @@ namespace {
 class GameWorldDriveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.Scenes().Register("World", [](Scene&) {});
-        runtime.Scenes().Load("World");
-        runtime.Step(0.0f);
-        Scene* scene = runtime.Scenes().Active();
+        Scene* scene = &StartEmptyScene(runtime, "World");
         SceneObject* o = scene->CreateObject("_ZRManager_");
         o->SetActive(false);
         manager = o->AddComponent<ZRManager>();

@@ -17,6 +17,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "traffic/TrafficWaypoint.h"
+#include "support/EmptyScene.h"
 
 using namespace platform;
 
@@ -25,10 +26,7 @@ namespace {
 class TemplatePrefabsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.Scenes().Register("Main", [](Scene&) {});
-        runtime.Scenes().Load("Main");
-        runtime.Step(0.0f);
-        scene = runtime.Scenes().Active();
+        scene = &StartEmptyScene(runtime);
     }
     void TearDown() override {
         ZRCellPrefabs::ClearFactories();

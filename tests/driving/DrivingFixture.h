@@ -38,6 +38,7 @@
 #include "scene/WorldScene.h"
 #include "vehicle/PlayerInput.h"
 #include "vehicle/VehicleInputManager.h"
+#include "support/EmptyScene.h"
 
 namespace driving_test {
 
@@ -119,10 +120,7 @@ protected:
         ResetGameState();
         runtime = std::make_unique<Runtime>();
         store = &runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(":memory:"));
-        runtime->Scenes().Register("Bare", [](Scene&) {});
-        runtime->Scenes().Load("Bare");
-        runtime->Step(0.0f);
-        scene = runtime->Scenes().Active();
+        scene = &StartEmptyScene(*runtime, "Bare");
         SceneObject* o = scene->CreateObject("truck");
         truck = o->AddComponent<VehicleInputManager>();
         auto stub = std::make_unique<StubDrivetrain>();
@@ -167,10 +165,7 @@ protected:
         auto backend = std::make_unique<ScriptedInput>();
         script = backend.get();
         runtime->Provide<Input>(std::make_unique<Input>(std::move(backend)));
-        runtime->Scenes().Register("Bench", [](Scene&) {});
-        runtime->Scenes().Load("Bench");
-        runtime->Step(0.0f);
-        scene = runtime->Scenes().Active();
+        scene = &StartEmptyScene(*runtime, "Bench");
         PhysicsWorld::Require(*runtime);
         SceneObject* ground = scene->CreateObject("ground");
         ground->SetLayer(12);

@@ -12,6 +12,7 @@
 #include "platform/render/Material.h"
 #include "traffic/TrafficWaypoint.h"
 #include "world/WorldFixture.h"
+#include "support/EmptyScene.h"
 
 namespace driving_test {
 namespace {
@@ -24,10 +25,7 @@ protected:
         ResetGameState();
         runtime = std::make_unique<Runtime>();
         runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(":memory:"));
-        runtime->Scenes().Register("Small", [](Scene&) {});
-        runtime->Scenes().Load("Small");
-        runtime->Step(0.0f);
-        scene = runtime->Scenes().Active();
+        scene = &StartEmptyScene(*runtime, "Small");
         SceneObject* o = scene->CreateObject("_ZRManager_");
         o->SetActive(false);
         world = o->AddComponent<ZRManager>();

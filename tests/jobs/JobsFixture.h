@@ -20,6 +20,7 @@
 #include "platform/store/SqliteStore.h"
 #include "scene/KeyedObjectPool.h"
 #include "vehicle/templates/CargoTemplates.h"
+#include "support/EmptyScene.h"
 
 namespace jobs_test {
 
@@ -74,10 +75,7 @@ inline GameDataProperties* SmallCatalogue() {
 class JobsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.Scenes().Register("Main", [](platform::Scene&) {});
-        runtime.Scenes().Load("Main");
-        runtime.Step(0.0f);
-        scene = runtime.Scenes().Active();
+        scene = &StartEmptyScene(runtime);
         runtime.Provide<platform::KeyValueStore>(std::make_unique<platform::SqliteStore>(":memory:"));
         platform::PhysicsWorld::Require(runtime);
         host = std::make_unique<RecordingHost>(scene);

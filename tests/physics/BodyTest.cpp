@@ -3,6 +3,7 @@
 #include "PhysicsFixture.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
+#include "support/EmptyScene.h"
 
 namespace physics_test {
 namespace {
@@ -96,10 +97,7 @@ TEST(Physics, IgnoredPairsAndSeparatedLayersPassThrough) {
                    Case{"layers apart", false, true, true}}) {
         SCOPED_TRACE(c.what);
         Runtime r;
-        r.Scenes().Register("Main", [](Scene&) {});
-        r.Scenes().Load("Main");
-        r.Step(0);
-        Scene* s = r.Scenes().Active();
+        Scene* s = &StartEmptyScene(r);
         PhysicsWorld& w = PhysicsWorld::Require(r);
         SceneObject* ground = s->CreateObject("ground");
         ground->GetTransform().SetPosition(Vec3(0, -0.5f, 0));

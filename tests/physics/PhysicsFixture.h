@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "support/EmptyScene.h"
 
 namespace physics_test {
 
@@ -15,10 +16,7 @@ using namespace platform;
 class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.Scenes().Register("Main", [](Scene&) {});
-        runtime.Scenes().Load("Main");
-        runtime.Step(0.0f);
-        scene = runtime.Scenes().Active();
+        scene = &StartEmptyScene(runtime);
         world = &PhysicsWorld::Require(runtime);
     }
     void Steps(int n) {

@@ -6,6 +6,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "support/EmptyScene.h"
 
 using namespace platform;
 
@@ -37,10 +38,7 @@ class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gCalls.clear();
-        runtime.Scenes().Register("Main", [](Scene&) {});
-        runtime.Scenes().Load("Main");
-        runtime.Step(0.0f);
-        scene = runtime.Scenes().Active();
+        scene = &StartEmptyScene(runtime);
     }
     // One frame of exactly one physics step.
     void Frame() { runtime.Step(0.02f); }

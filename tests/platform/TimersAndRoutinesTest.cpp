@@ -5,6 +5,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "support/EmptyScene.h"
 
 using namespace platform;
 
@@ -15,9 +16,7 @@ class Host : public Component {};
 class TimersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.Scenes().Register("Main", [](Scene&) {});
-        runtime.Scenes().Load("Main");
-        runtime.Step(0);
+        StartEmptyScene(runtime);
         object = runtime.Scenes().Active()->CreateObject("o");
         host = object->AddComponent<Host>();
     }

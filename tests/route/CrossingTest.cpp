@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "traffic/TrafficWaypoint.h"
+#include "support/EmptyScene.h"
 
 using namespace route_test;
 
@@ -62,10 +63,7 @@ TEST(CrossingTable, ALaneWhoseFirstDestinationLeavesTheCellIsGivenUp) {
 class LiveTemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.Scenes().Register("Main", [](platform::Scene&) {});
-        runtime.Scenes().Load("Main");
-        runtime.Step(0.0f);
-        scene = runtime.Scenes().Active();
+        scene = &StartEmptyScene(runtime);
     }
     ZRCell* Make(const ZRCellTemplate& t) {
         return platform::Instantiate(ZRCellPrefabs::Make(t), *scene)->GetComponent<ZRCell>();

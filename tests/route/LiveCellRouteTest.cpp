@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/random/Random.h"
 #include "traffic/TrafficWaypoint.h"
+#include "support/EmptyScene.h"
 
 using namespace route_test;
 
@@ -22,9 +23,7 @@ constexpr auto kFuel = ZRDestinationType::ZRDestination4;
 class LiveCellRoutes : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.Scenes().Register("Main", [](platform::Scene&) {});
-        runtime.Scenes().Load("Main");
-        runtime.Step(0.0f);
+        StartEmptyScene(runtime);
         table.Add("0_0", 31), table.Add("-1_0", 2), table.Add("1_0", 2);
         table.Add("-2_0", 25).destassets = std::vector<int32_t>{0};
         table.Add("2_0", 29).destassets = std::vector<int32_t>{0};

@@ -10,6 +10,7 @@
 #include "platform/random/Random.h"
 #include "traffic/TrafficWalkGuard.h"
 #include "traffic/TrafficWaypoint.h"
+#include "support/EmptyScene.h"
 
 using namespace platform;
 
@@ -18,10 +19,7 @@ namespace {
 class TrafficWaypointTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.Scenes().Register("Main", [](Scene&) {});
-        runtime.Scenes().Load("Main");
-        runtime.Step(0.0f);
-        scene = runtime.Scenes().Active();
+        scene = &StartEmptyScene(runtime);
     }
 
     TrafficWaypoint* Make(const std::string& name, SceneObject* parent = nullptr) {

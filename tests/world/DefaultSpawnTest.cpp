@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "world/WorldFixture.h"
+#include "support/EmptyScene.h"
 
 namespace {
 
@@ -11,9 +12,7 @@ TEST(DefaultSpawnTest, EmptyOrUnknownSavedCellsStartInTheDefaultCell) {
     for (const char* saved : {"", "99_99"}) {
         SCOPED_TRACE(saved);
         platform::Runtime runtime;
-        runtime.Scenes().Register("Small", [](platform::Scene&) {});
-        runtime.Scenes().Load("Small");
-        runtime.Step(0.0f);
+        StartEmptyScene(runtime, "Small");
         platform::SceneObject* o = runtime.Scenes().Active()->CreateObject("_ZRManager_");
         o->SetActive(false);
         ZRManager* world = o->AddComponent<ZRManager>();

@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "traffic/TrafficWaypoint.h"
+#include "support/EmptyScene.h"
 
 namespace world_test {
 
@@ -86,10 +87,7 @@ inline std::vector<CellSpec> BasicKit() {
 class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.Scenes().Register("World", [](platform::Scene&) {});
-        runtime.Scenes().Load("World");
-        runtime.Step(0.0f);
-        scene = runtime.Scenes().Active();
+        scene = &StartEmptyScene(runtime, "World");
         focus = scene->CreateObject("player");
         ZRDestinationTable::Instance().Reset();
     }
