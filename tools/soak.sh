@@ -7,8 +7,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-120}
-# The scene that streams the world under scripted driving; becomes ZR_World once that scene drives.
-scene=${SOAK_SCENE:-StreamingTest}
+# The driving scene: the player's truck through the streamed world.
+scene=${SOAK_SCENE:-ZR_World}
 build=${SOAK_BUILD:-$root/build-sanitize}
 
 if [ -f "$build/build.ninja" ]; then
