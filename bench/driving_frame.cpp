@@ -25,6 +25,7 @@
 #include "traffic/TrafficWaypoint.h"
 #include "vehicle/PlayerInput.h"
 #include "vehicle/VehicleInputManager.h"
+#include "support/LaneSteering.h"
 
 namespace {
 
@@ -40,20 +41,7 @@ public:
         throttle = brake = steering = handbrake = 0;
         VehicleInputManager* v = truck.Get();
         if (!v) return;
-        Transform& t = v->GetTransform();
-        Vec3 pos = t.Position();
-        Vec3 aim = pos + t.Forward() * 20.0f;
-        TrafficWaypoint* w = v->Waypoint();
-        for (int i = 0; i < 12 && w; ++i, w = w->DestinationAt(0)) {
-            Vec3 d = w->Transf().Position() - pos;
-            d.y = 0;
-            if (glm::length(d) > 9 && glm::dot(d, t.Forward()) > 0) {
-                aim = w->Transf().Position();
-                break;
-            }
-        }
-        Vec3 local = t.InverseTransformDirection(aim - pos);
-        steering = std::clamp(std::atan2(local.x, local.z) * kRadToDeg / 25.0f, -1.0f, 1.0f);
+        steering = LaneSteering(*v);
         float want = 12.5f - 6.0f * std::abs(steering);
         throttle = std::clamp((want - v->Velocity()) * 0.5f, 0.0f, 1.0f);
         brake = v->Velocity() > want + 2 ? 0.4f : 0.0f;

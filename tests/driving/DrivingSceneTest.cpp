@@ -23,6 +23,7 @@
 #include "ui/OverlayManager.h"
 #include "vehicle/CameraSmoothFollow.h"
 #include "vehicle/CameraTopFollow.h"
+#include "support/LaneSteering.h"
 
 namespace driving_test {
 namespace {
@@ -274,21 +275,7 @@ public:
         throttle = brake = steering = handbrake = 0;
         VehicleInputManager* v = truck.Get();
         if (!v) return;
-        Transform& t = v->GetTransform();
-        Vec3 pos = t.Position();
-        Vec3 aim = pos + t.Forward() * 20.0f;
-        TrafficWaypoint* w = v->Waypoint();
-        for (int i = 0; i < 12 && w; ++i, w = w->DestinationAt(0)) {
-            Vec3 d = w->Transf().Position() - pos;
-            d.y = 0;
-            if (glm::length(d) > 9 && glm::dot(d, t.Forward()) > 0) {
-                aim = w->Transf().Position();
-                break;
-            }
-        }
-        Vec3 local = t.InverseTransformDirection(aim - pos);
-        float angle = std::atan2(local.x, local.z) * kRadToDeg;
-        steering = std::clamp(angle / 25.0f, -1.0f, 1.0f);
+        steering = LaneSteering(*v);
         float speed = v->Velocity();
         if (stopping) {
             brake = speed > 0.3f ? 1.0f : 0.0f;

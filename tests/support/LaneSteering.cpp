@@ -1,0 +1,33 @@
+#include "support/LaneSteering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Transform.h"
+#include "traffic/TrafficWaypoint.h"
+#include "vehicle/VehicleInputManager.h"
+
+namespace {
+constexpr float kLookAhead = 20.0f;
+constexpr float kMinAimDistance = 9.0f;
+constexpr int kMaxWaypoints = 12;
+constexpr float kFullLockDegrees = 25.0f;
+}  // namespace
+
+float LaneSteering(VehicleInputManager& truck) {
+    platform::Transform& t = truck.GetTransform();
+    platform::Vec3 pos = t.Position();
+    platform::Vec3 aim = pos + t.Forward() * kLookAhead;
+    TrafficWaypoint* w = truck.Waypoint();
+    for (int i = 0; i < kMaxWaypoints && w; ++i, w = w->DestinationAt(0)) {
+        platform::Vec3 d = w->Transf().Position() - pos;
+        d.y = 0;
+        if (glm::length(d) > kMinAimDistance && glm::dot(d, t.Forward()) > 0) {
+            aim = w->Transf().Position();
+            break;
+        }
+    }
+    platform::Vec3 local = t.InverseTransformDirection(aim - pos);
+    float angle = std::atan2(local.x, local.z) * platform::kRadToDeg;
+    return std::clamp(angle / kFullLockDegrees, -1.0f, 1.0f);
+}

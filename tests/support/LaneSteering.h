@@ -1,0 +1,8 @@
+#pragma once
+
+class VehicleInputManager;
+
+// Steering, -1 to 1, that keeps the truck on its lane: it aims at the first waypoint of the
+// truck's lane more than 9 m ahead (or 20 m straight on when there is none). Scripted drivers
+// of tests and benchmarks build on it.
+float LaneSteering(VehicleInputManager& truck);
