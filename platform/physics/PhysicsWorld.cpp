@@ -673,34 +673,33 @@ void PhysicsWorld::Impl::SyncOut() {
 
 // ---- events ----
 
-void NotifyTrigger(Collider& self, Collider& other, int phase) {
+// The live components of the collider's object and of its body's object, if that is another one.
+template <class Call>
+void ForEachListener(Collider& self, Call&& call) {
     SceneObject* objects[2] = {self.Object(), nullptr};
     if (RigidBody* body = self.AttachedBody(); body && body->Object() != self.Object()) objects[1] = body->Object();
     for (SceneObject* o : objects) {
         if (!o) continue;
-        auto components = o->Components();
-        for (auto& c : components) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (phase == 0) c->OnTriggerBegin(other);
-            else if (phase == 1) c->OnTriggerStay(other);
-            else c->OnTriggerEnd(other);
-        }
+        auto components = o->Components();  // a hook may add or remove components
+        for (auto& c : components)
+            if (c->IsActiveAndEnabled()) call(*c);
     }
 }
 
+void NotifyTrigger(Collider& self, Collider& other, int phase) {
+    ForEachListener(self, [&](Component& c) {
+        if (phase == 0) c.OnTriggerBegin(other);
+        else if (phase == 1) c.OnTriggerStay(other);
+        else c.OnTriggerEnd(other);
+    });
+}
+
 void NotifyContact(Collider& self, const Contact& contact, int phase) {
-    SceneObject* objects[2] = {self.Object(), nullptr};
-    if (RigidBody* body = self.AttachedBody(); body && body->Object() != self.Object()) objects[1] = body->Object();
-    for (SceneObject* o : objects) {
-        if (!o) continue;
-        auto components = o->Components();
-        for (auto& c : components) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (phase == 0) c->OnContactBegin(contact);
-            else if (phase == 1) c->OnContactStay(contact);
-            else c->OnContactEnd(contact);
-        }
-    }
+    ForEachListener(self, [&](Component& c) {
+        if (phase == 0) c.OnContactBegin(contact);
+        else if (phase == 1) c.OnContactStay(contact);
+        else c.OnContactEnd(contact);
+    });
 }
 
 void PhysicsWorld::Impl::ForgetPairsOf(ColliderProxy& c) {
