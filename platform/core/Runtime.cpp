@@ -278,6 +278,8 @@ void Runtime::Step(float realDelta) {
         ++steps;
     }
     if (steps == kMaxPhysicsSteps) _physicsAccumulator = std::min<double>(_physicsAccumulator, t.fixedDelta);
+    float alpha = static_cast<float>(std::clamp(_physicsAccumulator / t.fixedDelta, 0.0, 1.0));
+    for (auto* s : std::vector<RuntimeSystem*>(_systems)) s->AfterPhysics(alpha);
 
     ForEachLive([](Component& c) { c.OnFrame(); });
     _timers.Advance(t.time, t.realTime);

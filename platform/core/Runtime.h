@@ -24,7 +24,8 @@ class SceneObject;
 //   2. systems' BeginFrame (input)
 //   3. OnStarted of components enabled since the last frame
 //   4. physics steps for the game time gathered: OnPhysicsStep of every live component, then the
-//      systems' PhysicsStep (physics world, trigger and contact hooks); at most kMaxPhysicsSteps
+//      systems' PhysicsStep (physics world, trigger and contact hooks); at most kMaxPhysicsSteps;
+//      then the systems' AfterPhysics with how far time has gone towards the next step
 //   5. OnFrame of every live component
 //   6. due timers, then routines waiting on time, frames or conditions
 //   7. OnLateFrame

@@ -12,6 +12,9 @@ public:
     virtual void BeginFrame() {}
     // After the components' OnPhysicsStep, once per fixed step.
     virtual void PhysicsStep(float /*fixedDelta*/) {}
+    // After the frame's physics steps (there may be none): alpha, 0 to 1, is how far game time
+    // has gone past the last step towards the next one, so what is drawn can be placed there.
+    virtual void AfterPhysics(float /*alpha*/) {}
     // After OnLateFrame: draw the frame.
     virtual void Render() {}
     // After the GUI pass: present the frame.

@@ -1008,6 +1008,38 @@ void PhysicsWorld::SetSolverIterations(int iterations) {
     _impl->world->getSolverInfo().m_numIterations = std::clamp(iterations, 1, 200);
 }
 
+void PhysicsWorld::AfterPhysics(float alpha) {
+    float ahead = alpha * FrameTime::FixedDelta();
+    if (ahead <= 0) return;
+    for (auto& [id, b] : _impl->bodies) {
+        if (!b->inWorld || b->kinematic || !b->rb->isActive()) continue;
+        Transform& t = b->body->GetTransform();
+        // Moved by game code since the step: a teleport for the next step to take.
+        if (PoseDiffers(t.Position(), t.Rotation(), b->lastPos, b->lastRot)) continue;
+        btTransform drawn;
+        btTransformUtil::integrateTransform(b->rb->getWorldTransform(), b->rb->getLinearVelocity(),
+                                            b->rb->getAngularVelocity(), ahead, drawn);
+        drawn = drawn * Translate(-b->com);
+        t.SetPositionAndRotation(FromBt(drawn.getOrigin()), FromBt(drawn.getRotation()));
+        b->lastPos = t.Position();
+        b->lastRot = t.Rotation();
+        b->drawnAhead = true;
+    }
+}
+
+void PhysicsWorld::BeginFrame() {
+    for (auto& [id, b] : _impl->bodies) {
+        if (!b->drawnAhead) continue;
+        b->drawnAhead = false;
+        Transform& t = b->body->GetTransform();
+        if (!b->inWorld || PoseDiffers(t.Position(), t.Rotation(), b->lastPos, b->lastRot)) continue;
+        btTransform pose = b->rb->getWorldTransform() * Translate(-b->com);
+        t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        b->lastPos = t.Position();
+        b->lastRot = t.Rotation();
+    }
+}
+
 size_t PhysicsWorld::BodyCount() const { return _impl->bodies.size(); }
 size_t PhysicsWorld::ColliderCount() const { return _impl->colliders.size(); }
 

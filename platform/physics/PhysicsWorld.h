@@ -68,6 +68,11 @@ public:
     // RuntimeSystem
     int Priority() const override { return 100; }
     void PhysicsStep(float fixedDelta) override;
+    // Frames and steps don't line up (a 30 fps frame holds one or two 0.02 s steps), so moving
+    // bodies' objects are carried on along their velocity to the frame's time after the steps,
+    // and put back on their stepped pose at the start of the next frame, before anything steps.
+    void AfterPhysics(float alpha) override;
+    void BeginFrame() override;
     // Steps the world alone (benchmarks, tools): no OnPhysicsStep hooks.
     void Simulate(float fixedDelta) { PhysicsStep(fixedDelta); }
 

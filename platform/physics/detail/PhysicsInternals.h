@@ -89,6 +89,7 @@ struct BodyProxy {
     Quat lastRot{1, 0, 0, 0};
     Vec3 pendingVelocity{0}, pendingAngular{0};  // asked for before the body was built
     Vec3 preVelocity{0}, preAngular{0};          // at the start of the last step
+    bool drawnAhead = false;                     // the object stands where the body will be, not is
 };
 
 struct JointProxy {
