@@ -4,7 +4,7 @@ using platform::Vec3;
 
 const std::vector<TruckSpec>& TruckSpecs() {
     using B = TruckSpec::Body;
-    static const std::vector<TruckSpec> specs = {
+    static const std::vector<TruckSpec> table = {
         // prefab, id, light, body, mass, r, halfTrack, front, rear, cab, cabFront, floor, highRoof,
         // rear end, body length, body height, final drive, reverse, drag area
         {"truck_kestrel", 0, false, B::FifthWheel, 7000, 0.50f, 1.00f, 2.00f, {-1.60f}, Vec3(2.45f, 2.30f, 2.10f), 3.15f, 1.15f, false, -3.1f, 0, 0, 3.08f, -14.0f, 6.0f},
@@ -17,5 +17,5 @@ const std::vector<TruckSpec>& TruckSpecs() {
         {"truck_condor", 7, false, B::FifthWheel, 9500, 0.52f, 1.02f, 2.25f, {-1.20f, -2.55f}, Vec3(2.50f, 2.85f, 2.40f), 3.50f, 1.20f, true, -3.6f, 0, 0, 2.47f, -13.0f, 6.6f},
         {"truck_colossus", 8, false, B::FifthWheel, 10500, 0.54f, 1.04f, 2.35f, {-1.25f, -2.65f}, Vec3(2.55f, 3.00f, 2.50f), 3.65f, 1.25f, true, -3.8f, 0, 0, 2.64f, -14.0f, 7.0f},
     };
-    return specs;
+    return table;
 }

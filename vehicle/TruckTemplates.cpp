@@ -449,14 +449,14 @@ std::vector<TruckTemplates::AccessorySlot> TruckTemplates::AccessoriesOf(const T
     };
 }
 
-platform::Prefab TruckTemplates::Make(const TruckSpec& spec) {
-    return platform::Prefab{spec.prefab, [spec](SceneObject& root) { Build(root, spec); }};
+platform::Prefab TruckTemplates::Make(const TruckSpec& truck) {
+    return platform::Prefab{truck.prefab, [truck](SceneObject& root) { Build(root, truck); }};
 }
 
 const std::vector<platform::Prefab>& TruckTemplates::All() {
     static const std::vector<platform::Prefab> all = [] {
         std::vector<platform::Prefab> out;
-        for (const TruckSpec& spec : TruckSpecs()) out.push_back(Make(spec));
+        for (const TruckSpec& truck : TruckSpecs()) out.push_back(Make(truck));
         return out;
     }();
     return all;

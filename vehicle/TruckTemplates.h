@@ -24,12 +24,12 @@ public:
     static const std::vector<platform::Prefab>& All();
     // nullptr for a name no truck has.
     static const platform::Prefab* Find(std::string_view name);
-    static platform::Prefab Make(const TruckSpec& spec);
+    static platform::Prefab Make(const TruckSpec& truck);
 
     struct AccessorySlot {
         int32_t id;
         AccessoryType type;
     };
     // The accessories a truck is built with: the stock exhaust (id 0) and the catalogue's ones.
-    static std::vector<AccessorySlot> AccessoriesOf(const TruckSpec& spec);
+    static std::vector<AccessorySlot> AccessoriesOf(const TruckSpec& truck);
 };

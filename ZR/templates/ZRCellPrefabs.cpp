@@ -26,39 +26,39 @@ ZRCellPrefabs::Parts ZRCellPrefabs::BuildTree(SceneObject& root, const ZRCellTem
     Parts parts;
     SceneObject* holder = root.CreateChild("Waypoints");
     for (size_t i = 0; i < t.waypoints.size(); ++i) {
-        const ZRWaypointSpec& spec = t.waypoints[i];
+        const ZRWaypointSpec& desc = t.waypoints[i];
         SceneObject* o = holder->CreateChild("wp" + std::to_string(i));
-        o->GetTransform().SetLocalPosition(spec.position);
-        o->GetTransform().SetLocalEulerAngles(Vec3(0, spec.yaw, 0));
-        if (spec.noTraffic) o->SetTag("NoTraffic");
+        o->GetTransform().SetLocalPosition(desc.position);
+        o->GetTransform().SetLocalEulerAngles(Vec3(0, desc.yaw, 0));
+        if (desc.noTraffic) o->SetTag("NoTraffic");
         auto* trigger = o->AddComponent<platform::BoxCollider>(Vec3(kTriggerWidth, kTriggerHeight, kTriggerDepth),
                                                                 Vec3(0, kTriggerHeight / 2, 0));
         trigger->SetTrigger(true);
         parts.waypoints.push_back(o->AddComponent<TrafficWaypoint>());
     }
     for (size_t i = 0; i < t.waypoints.size(); ++i) {
-        const ZRWaypointSpec& spec = t.waypoints[i];
+        const ZRWaypointSpec& desc = t.waypoints[i];
         TrafficWaypoint* w = parts.waypoints[i];
-        w->SpeedLimit = spec.speedLimit;
-        w->Turn = spec.turn;
-        if (!spec.next.empty()) {
+        w->SpeedLimit = desc.speedLimit;
+        w->Turn = desc.turn;
+        if (!desc.next.empty()) {
             std::vector<TrafficWaypoint::Link> next;
-            for (int n : spec.next) next.push_back(parts.waypoints[n]);
+            for (int n : desc.next) next.push_back(parts.waypoints[n]);
             w->Destinations = std::move(next);
         }
-        for (int p : spec.priorities) w->AdditionalPriorities.push_back(parts.waypoints[p]);
-        if (spec.opposite >= 0) w->Opposite = parts.waypoints[spec.opposite];
+        for (int p : desc.priorities) w->AdditionalPriorities.push_back(parts.waypoints[p]);
+        if (desc.opposite >= 0) w->Opposite = parts.waypoints[desc.opposite];
     }
     if (!t.destinations.empty()) {
         SceneObject* dsts = root.CreateChild("Destinations");
         for (size_t i = 0; i < t.destinations.size(); ++i) {
-            const ZRDestinationSpec& spec = t.destinations[i];
+            const ZRDestinationSpec& desc = t.destinations[i];
             SceneObject* o = dsts->CreateChild("dst" + std::to_string(i));
-            if (spec.waypoint >= 0) o->GetTransform().SetLocalPosition(t.waypoints[spec.waypoint].position);
+            if (desc.waypoint >= 0) o->GetTransform().SetLocalPosition(t.waypoints[desc.waypoint].position);
             auto* d = o->AddComponent<ZRDestination>();
-            d->Type = spec.type;
-            d->SetAccessFrom(spec.accessFrom);
-            if (spec.waypoint >= 0) d->Waypoint = parts.waypoints[spec.waypoint];
+            d->Type = desc.type;
+            d->SetAccessFrom(desc.accessFrom);
+            if (desc.waypoint >= 0) d->Waypoint = parts.waypoints[desc.waypoint];
             parts.destinations.push_back(d);
         }
     }

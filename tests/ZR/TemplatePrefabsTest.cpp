@@ -57,20 +57,20 @@ TEST_F(TemplatePrefabsTest, CellPrefabsCarryTheTemplate) {
         ASSERT_EQ(wps->ChildCount(), static_cast<int>(t.waypoints.size()));
         auto wp = [&](int i) { return wps->Child(i)->GetComponent<TrafficWaypoint>(); };
         for (int i = 0; i < wps->ChildCount(); ++i) {
-            const ZRWaypointSpec& spec = t.waypoints[i];
+            const ZRWaypointSpec& desc = t.waypoints[i];
             TrafficWaypoint* w = wp(i);
             ASSERT_TRUE(w);
-            EXPECT_EQ(w->SpeedLimit, spec.speedLimit);
-            EXPECT_EQ(w->Turn, spec.turn);
-            EXPECT_EQ(w->DestinationCount(), static_cast<int>(spec.next.size()));
-            for (size_t n = 0; n < spec.next.size(); ++n) EXPECT_EQ(w->DestinationAt(static_cast<int>(n)), wp(spec.next[n]));
-            EXPECT_EQ(w->Opposite.Get(), spec.opposite >= 0 ? wp(spec.opposite) : nullptr);
-            EXPECT_EQ(w->AdditionalPriorities.size(), spec.priorities.size());
-            EXPECT_EQ(w->Object()->CompareTag("NoTraffic"), spec.noTraffic);
+            EXPECT_EQ(w->SpeedLimit, desc.speedLimit);
+            EXPECT_EQ(w->Turn, desc.turn);
+            EXPECT_EQ(w->DestinationCount(), static_cast<int>(desc.next.size()));
+            for (size_t n = 0; n < desc.next.size(); ++n) EXPECT_EQ(w->DestinationAt(static_cast<int>(n)), wp(desc.next[n]));
+            EXPECT_EQ(w->Opposite.Get(), desc.opposite >= 0 ? wp(desc.opposite) : nullptr);
+            EXPECT_EQ(w->AdditionalPriorities.size(), desc.priorities.size());
+            EXPECT_EQ(w->Object()->CompareTag("NoTraffic"), desc.noTraffic);
             Collider* trigger = w->Object()->GetComponent<BoxCollider>();
             ASSERT_TRUE(trigger);
             EXPECT_TRUE(trigger->IsTrigger());
-            EXPECT_LT(glm::length(w->GetTransform().LocalPosition() - spec.position), 1e-4f);
+            EXPECT_LT(glm::length(w->GetTransform().LocalPosition() - desc.position), 1e-4f);
         }
         for (int s = 0; s < 4; ++s) {
             const ZRDirection side = kZRSideOrder[s];

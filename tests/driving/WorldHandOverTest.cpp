@@ -30,8 +30,8 @@ protected:
         o->SetActive(false);
         world = o->AddComponent<ZRManager>();
         world->SpawnCell = "1_1";
-        for (const world_test::CellSpec& spec : world_test::BasicKit())
-            world->CellPrefabs.push_back(world_test::MakeCellTemplate(spec));
+        for (const world_test::CellSpec& layout : world_test::BasicKit())
+            world->CellPrefabs.push_back(world_test::MakeCellTemplate(layout));
         o->SetActive(true);
         for (const char* key : {"12_7", "1_1", "0_0"}) world->Cells().Add(key, 3);
         for (int y = 20; y < 24; ++y) world->Cells().Add("30_" + std::to_string(y), 1);

@@ -68,9 +68,9 @@ protected:
                 return static_cast<int>(i);
         return -1;
     }
-    static std::vector<std::shared_ptr<Job>> Jobs(const std::vector<JobSpec>& specs) {
+    static std::vector<std::shared_ptr<Job>> Jobs(const std::vector<JobSpec>& rows) {
         std::vector<std::shared_ptr<Job>> jobs;
-        for (const JobSpec& s : specs)
+        for (const JobSpec& s : rows)
             jobs.push_back(std::make_shared<Job>(s.id, s.cargo, "Christmas Goods", 5000, s.light ? 1 : 0, s.trailer, 64));
         return jobs;
     }

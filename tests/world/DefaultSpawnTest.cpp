@@ -17,8 +17,8 @@ TEST(DefaultSpawnTest, EmptyOrUnknownSavedCellsStartInTheDefaultCell) {
         o->SetActive(false);
         ZRManager* world = o->AddComponent<ZRManager>();
         world->DefaultSpawnCell = "1_1";
-        for (const world_test::CellSpec& spec : world_test::BasicKit())
-            world->CellPrefabs.push_back(world_test::MakeCellTemplate(spec));
+        for (const world_test::CellSpec& layout : world_test::BasicKit())
+            world->CellPrefabs.push_back(world_test::MakeCellTemplate(layout));
         o->SetActive(true);
         for (const char* key : {"0_0", "1_1"}) world->Cells().Add(key, 3);
         runtime.StepFrames(2);

@@ -34,20 +34,20 @@ inline platform::Vec3 SideNormal(int sideIndex) {
 
 // A template whose lanes run from each entry straight across to the opposite side when that side
 // is an exit, else to the first other exit. Entry waypoints lie 4 m inside the border, exits 2 m.
-inline platform::Prefab MakeCellTemplate(CellSpec spec) {
+inline platform::Prefab MakeCellTemplate(CellSpec layout) {
     return platform::Prefab{
-        "cell" + std::to_string(spec.id), [spec](platform::SceneObject& root) {
+        "cell" + std::to_string(layout.id), [layout](platform::SceneObject& root) {
             ZRCell* cell = root.AddComponent<ZRCell>();
-            cell->PrefabId = spec.id;
+            cell->PrefabId = layout.id;
             ZRDirectionSet exits = 0;
             for (int i = 0; i < 4; ++i)
-                if (spec.lanes[i] > 0) exits |= kZRSideOrder[i];
+                if (layout.lanes[i] > 0) exits |= kZRSideOrder[i];
             cell->SetExits(exits);
             std::array<std::vector<TrafficWaypoint*>, 4> entries, leaves;
             for (int i = 0; i < 4; ++i) {
                 platform::Vec3 n = SideNormal(i);
                 platform::Vec3 across(n.z, 0, n.x);
-                for (int lane = 0; lane < spec.lanes[i]; ++lane) {
+                for (int lane = 0; lane < layout.lanes[i]; ++lane) {
                     float offset = 2.0f + 3.5f * lane;
                     auto* in = root.CreateChild("in" + std::to_string(i) + "_" + std::to_string(lane));
                     in->GetTransform().SetLocalPosition(n * 50.0f + across * offset);
@@ -63,15 +63,15 @@ inline platform::Prefab MakeCellTemplate(CellSpec spec) {
             }
             for (int i = 0; i < 4; ++i) {
                 int target = ZRSideIndex(GetOppositeDirection(kZRSideOrder[i]));
-                if (spec.lanes[target] == 0)
+                if (layout.lanes[target] == 0)
                     for (int j = 0; j < 4; ++j)
-                        if (j != i && spec.lanes[j] > 0) {
+                        if (j != i && layout.lanes[j] > 0) {
                             target = j;
                             break;
                         }
-                if (spec.lanes[target] == 0 || target == i) continue;
-                for (int lane = 0; lane < spec.lanes[i]; ++lane) {
-                    TrafficWaypoint* to = leaves[target][std::min(lane, spec.lanes[target] - 1)];
+                if (layout.lanes[target] == 0 || target == i) continue;
+                for (int lane = 0; lane < layout.lanes[i]; ++lane) {
+                    TrafficWaypoint* to = leaves[target][std::min(lane, layout.lanes[target] - 1)];
                     entries[i][lane]->Destinations = std::vector<TrafficWaypoint::Link>{to};
                 }
             }
@@ -104,7 +104,7 @@ protected:
         manager = o->AddComponent<ZRManager>();
         manager->RandomSeed = seed;
         manager->SpawnCell = spawnCell;
-        for (const CellSpec& spec : kit) manager->CellPrefabs.push_back(MakeCellTemplate(spec));
+        for (const CellSpec& layout : kit) manager->CellPrefabs.push_back(MakeCellTemplate(layout));
         o->SetActive(true);
         for (auto& [key, id] : map) manager->Cells().Add(key, id);
         return *manager;
