@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -257,6 +258,10 @@ void KVTools::IgnoreCollision(platform::SceneObject& go, platform::Collider& col
     if (!recursive) return;
     for (auto& child : go.Children())
         if (!child->IsDestroyed()) IgnoreCollision(*child, col, ignore, true);
+}
+
+std::string KVTools::GetDeviceDescription() {
+    return platform::DeviceInfo::ModelName() + ", " + platform::DeviceInfo::GraphicsDeviceName();
 }
 
 uint32_t KVTools::RotateLeft(uint32_t value, int count) { return std::rotl(value, ((count % 32) + 32) % 32); }

@@ -100,6 +100,9 @@ public:
     static void PlayOneShot(platform::AudioSource& source, std::shared_ptr<platform::AudioClip> clip);
 
     // 32-bit rotations by count modulo 32.
+    // The device's model name, ", ", and its graphics device, as the platform reports them.
+    static std::string GetDeviceDescription();
+
     static uint32_t RotateLeft(uint32_t value, int count);
     static uint32_t RotateRight(uint32_t value, int count);
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/math/Math.h"
 #include "platform/render/Camera.h"
@@ -55,6 +56,8 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual const char* Name() const = 0;
+    // The graphics device as its driver names it.
+    virtual std::string DeviceName() const = 0;
     virtual bool HasPixels() const = 0;
     // Start of a frame: the screen's size.
     virtual void BeginFrame(int width, int height) = 0;
@@ -71,6 +74,7 @@ public:
 class NullRenderBackend : public RenderBackend {
 public:
     const char* Name() const override { return "null"; }
+    std::string DeviceName() const override { return "none"; }
     bool HasPixels() const override { return false; }
     void BeginFrame(int, int) override {}
     void DrawPass(const PassData&, const DrawItem*, size_t count, RenderStats& stats) override {

@@ -75,6 +75,7 @@ Renderer* Renderer::Current() {
 
 bool Renderer::HasPixels() const { return _backend->HasPixels(); }
 const char* Renderer::BackendName() const { return _backend->Name(); }
+std::string Renderer::DeviceName() const { return _backend->DeviceName(); }
 
 void Renderer::SetScreenSize(int width, int height) {
     _screenWidth = std::max(1, width);

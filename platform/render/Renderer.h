@@ -68,6 +68,8 @@ public:
     // False for the null backend: nothing is drawn and nothing can be read back.
     bool HasPixels() const;
     const char* BackendName() const;
+    // The graphics device ("none" for the null renderer).
+    std::string DeviceName() const;
 
     // Reads RGBA pixels from a render target, or from the screen with target nullptr; rows bottom
     // first. False when out of bounds or there are no pixels.

@@ -11,6 +11,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/RendererFactory.h"
 #include "platform/log/Log.h"
 
 using platform::JsonValue;
@@ -203,3 +206,19 @@ TEST(KVToolsAudio, OneShotPlaysAtTheEffectsVolume) {
 }
 
 }  // namespace
+
+TEST(KVToolsDevice, DescriptionIsTheModelThenTheGraphicsDevice) {
+    platform::Runtime runtime;
+    std::string bare = KVTools::GetDeviceDescription();
+    EXPECT_EQ(bare, platform::DeviceInfo::ModelName() + ", none");  // no renderer yet
+    EXPECT_FALSE(platform::DeviceInfo::ModelName().empty());
+
+    std::string error;
+    auto renderer = platform::RendererFactory::Offscreen(64, 64, error);
+    ASSERT_TRUE(renderer) << error;
+    runtime.Provide<platform::Renderer>(std::move(renderer));
+    std::string described = KVTools::GetDeviceDescription();
+    std::string device = platform::DeviceInfo::GraphicsDeviceName();
+    EXPECT_NE(device, "none");
+    EXPECT_EQ(described, platform::DeviceInfo::ModelName() + ", " + device);
+}

@@ -167,8 +167,9 @@ bool GlBackend::Init(std::string& error) {
 
     _instanceData.reserve(4096 * kInstanceFloats);
     _canvasData.reserve(1024 * 6 * kCanvasFloats);
+    _deviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Log::Info(std::string("Renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+              _deviceName);
     return true;
 }
 

@@ -20,6 +20,7 @@ public:
     ~GlBackend() override;
 
     const char* Name() const override { return _context->HasWindow() ? "opengl" : "opengl-offscreen"; }
+    std::string DeviceName() const override { return _deviceName; }
     bool HasPixels() const override { return true; }
     void BeginFrame(int width, int height) override;
     void DrawPass(const PassData& pass, const DrawItem* items, size_t count, RenderStats& stats) override;
@@ -67,6 +68,7 @@ private:
             pointCount, pointPos, pointColor, pointRange, fog, fogColor, fogRange;
     } _u{};
     GLint _canvasScreen = -1, _canvasTex = -1;
+    std::string _deviceName;
 };
 
 }  // namespace platform
