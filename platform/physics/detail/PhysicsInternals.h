@@ -124,7 +124,16 @@ struct ContactPair {
     Contact forA, forB;
 };
 
-class FilteredDispatcher;
+// Asks the world whether two objects may meet at all (layers, ignored pairs, statics).
+class FilteredDispatcher : public btCollisionDispatcher {
+public:
+    FilteredDispatcher(btCollisionConfiguration* config, PhysicsWorld::Impl* impl)
+        : btCollisionDispatcher(config), _impl(impl) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+
+private:
+    PhysicsWorld::Impl* _impl;
+};
 
 struct PhysicsWorld::Impl {
     Impl();
