@@ -12,10 +12,8 @@ float AlphaTween::Value() const {
     return e ? e->Alpha() : 1.0f;
 }
 
-void AlphaTween::SetValue(float alpha) {
+void AlphaTween::SetValue(const float& alpha) {
     if (UiElement* e = Target()) e->SetAlpha(alpha);
 }
-
-void AlphaTween::Apply(float t) { SetValue(_from + (_to - _from) * t); }
 
 }  // namespace platform

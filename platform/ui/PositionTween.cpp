@@ -10,6 +10,4 @@ void PositionTween::SetValue(const Vec3& v) {
     if (Object()) GetTransform().SetLocalPosition(v);
 }
 
-void PositionTween::Apply(float t) { SetValue(glm::mix(_from, _to, t)); }
-
 }  // namespace platform

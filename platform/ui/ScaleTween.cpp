@@ -10,6 +10,4 @@ void ScaleTween::SetValue(const Vec3& v) {
     if (Object()) GetTransform().SetLocalScale(v);
 }
 
-void ScaleTween::Apply(float t) { SetValue(glm::mix(_from, _to, t)); }
-
 }  // namespace platform

@@ -1,25 +1,15 @@
 #pragma once
 #include "platform/math/Math.h"
-#include "platform/ui/Tween.h"
+#include "platform/ui/ValueTween.h"
 
 namespace platform {
 
 // Scales its object (local scale) from From to To: the pulse of a label, for instance.
-class ScaleTween : public Tween {
+class ScaleTween : public ValueTween<Vec3> {
 public:
-    Vec3 From() const { return _from; }
-    Vec3 To() const { return _to; }
-    void SetFrom(const Vec3& v) { _from = v; }
-    void SetTo(const Vec3& v) { _to = v; }
-    Vec3 Value() const;
-    void SetValue(const Vec3& v);
-
-protected:
-    void Apply(float t) override;
-
-private:
-    Vec3 _from{1};
-    Vec3 _to{1};
+    ScaleTween() : ValueTween(Vec3(1)) {}
+    Vec3 Value() const override;
+    void SetValue(const Vec3& v) override;
 };
 
 }  // namespace platform

@@ -12,10 +12,8 @@ float VolumeTween::Value() const {
     return s ? s->Volume() : 0.0f;
 }
 
-void VolumeTween::SetValue(float volume) {
+void VolumeTween::SetValue(const float& volume) {
     if (AudioSource* s = Target()) s->SetVolume(volume);
 }
-
-void VolumeTween::Apply(float t) { SetValue(_from + (_to - _from) * t); }
 
 }  // namespace platform

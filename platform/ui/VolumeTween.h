@@ -1,28 +1,20 @@
 #pragma once
-#include "platform/ui/Tween.h"
+#include "platform/ui/ValueTween.h"
 
 namespace platform {
 
 class AudioSource;
 
 // Changes the volume of the audio source on its object from From to To (music fades).
-class VolumeTween : public Tween {
+class VolumeTween : public ValueTween<float> {
 public:
-    float From() const { return _from; }
-    float To() const { return _to; }
-    void SetFrom(float v) { _from = v; }
-    void SetTo(float v) { _to = v; }
+    VolumeTween() : ValueTween(1.0f) {}
     // The source's volume (0 when the object has none).
-    float Value() const;
-    void SetValue(float volume);
-
-protected:
-    void Apply(float t) override;
+    float Value() const override;
+    void SetValue(const float& volume) override;
 
 private:
     AudioSource* Target() const;
-    float _from = 1;
-    float _to = 1;
 };
 
 }  // namespace platform
