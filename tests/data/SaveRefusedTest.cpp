@@ -21,20 +21,12 @@
 #include "platform/host/DataServices.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/ChildProcess.h"
 
 namespace fs = std::filesystem;
 using platform::KeyValueStore;
 
 namespace {
-
-// Runs body in a child process; gives its exit code (or 128 + signal).
-int InChild(const std::function<int()>& body) {
-    pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 // The game's data services on a folder, the catalogue, and the player as the menu loads it.
 struct Game {
@@ -68,11 +60,8 @@ struct Refusal {
 class SaveRefused : public testing::TestWithParam<Refusal> {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "save-refused-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _root = pattern;
-        fs::permissions(_root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec);
+        _root = MakeSharedTempFolder("save-refused");
+        ASSERT_FALSE(_root.empty());
         platform::Log::SetEchoToStderr(false);
     }
     void TearDown() override {

@@ -20,6 +20,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/store/SqliteStore.h"
+#include "support/ChildProcess.h"
 
 namespace fs = std::filesystem;
 using platform::KeyValueStore;
@@ -40,24 +41,12 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Runs body in a child process; gives its exit code (or 128 + signal).
-int InChild(const std::function<int()>& body) {
-    pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 // A fresh folder per test, readable by everyone (some cases drop to an unprivileged user).
 class StoreFile : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _root = pattern;
-        fs::permissions(_root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec);
+        _root = MakeSharedTempFolder("store");
+        ASSERT_FALSE(_root.empty());
         _path = (_root / "store.db").string();
         Log::SetEchoToStderr(false);
     }
