@@ -25,28 +25,13 @@
 #include "traffic/TrafficWaypoint.h"
 #include "vehicle/PlayerInput.h"
 #include "vehicle/VehicleInputManager.h"
-#include "support/LaneSteering.h"
+#include "support/LaneDriver.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace platform;
 constexpr float kFrame = 1.0f / 30.0f;
-
-// Keeps the truck in its lane at about 45 km/h.
-class Autopilot : public PlayerInput {
-public:
-    Ref<VehicleInputManager> truck;
-    void GetInput(float& throttle, float& brake, float& steering, float& handbrake) override {
-        throttle = brake = steering = handbrake = 0;
-        VehicleInputManager* v = truck.Get();
-        if (!v) return;
-        steering = LaneSteering(*v);
-        float want = 12.5f - 6.0f * std::abs(steering);
-        throttle = std::clamp((want - v->Velocity()) * 0.5f, 0.0f, 1.0f);
-        brake = v->Velocity() > want + 2 ? 0.4f : 0.0f;
-    }
-};
 
 struct Drive {
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
@@ -73,8 +58,10 @@ struct Drive {
             error = "no truck";
             return false;
         }
-        auto* pilot = runtime->Scenes().Active()->CreateObject("autopilot")->AddComponent<Autopilot>();
+        auto* pilot = runtime->Scenes().Active()->CreateObject("autopilot")->AddComponent<LaneDriver>();
         pilot->truck = truck;
+        pilot->Cruise = 12.5f;  // about 45 km/h
+        pilot->CornerSlowdown = 6.0f;
         truck->Initialize(nullptr, pilot, truck->ActiveCamera(), 0);
         // Past the first fade, up to speed.
         runtime->StepSeconds(4.0f, kFrame);

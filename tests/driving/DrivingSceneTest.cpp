@@ -23,7 +23,7 @@
 #include "ui/OverlayManager.h"
 #include "vehicle/CameraSmoothFollow.h"
 #include "vehicle/CameraTopFollow.h"
-#include "support/LaneSteering.h"
+#include "support/LaneDriver.h"
 
 namespace driving_test {
 namespace {
@@ -266,27 +266,6 @@ TEST_F(DrivingScene, ReachedRouteTargetsMoveTheRouteOn) {
     EXPECT_TRUE(zr->Route().empty());
 }
 
-// Steers along the lane from the truck's waypoint, holding a town speed, and brakes at the end.
-class LaneFollower : public PlayerInput {
-public:
-    Ref<VehicleInputManager> truck;
-    bool stopping = false;
-    void GetInput(float& throttle, float& brake, float& steering, float& handbrake) override {
-        throttle = brake = steering = handbrake = 0;
-        VehicleInputManager* v = truck.Get();
-        if (!v) return;
-        steering = LaneSteering(*v);
-        float speed = v->Velocity();
-        if (stopping) {
-            brake = speed > 0.3f ? 1.0f : 0.0f;
-            return;
-        }
-        float want = 12.0f - 6.0f * std::abs(steering);
-        throttle = std::clamp((want - speed) * 0.5f, 0.0f, 1.0f);
-        brake = speed > want + 2 ? 0.4f : 0.0f;
-    }
-};
-
 // One minute of driving from the spawn along the road: the truck crosses several cells, the
 // tracker reports each new cell once and only after it finished loading, and the truck stays on
 // the ground all the way.
@@ -294,8 +273,10 @@ TEST_F(DrivingScene, AMinuteOfDrivingCrossesCellsThatReportOnceLoaded) {
     Start();
     VehicleInputManager* truck = WaitForTruck();
     ASSERT_TRUE(truck);
-    LaneFollower* driver = runtime->Scenes().Active()->CreateObject("driver")->AddComponent<LaneFollower>();
+    LaneDriver* driver = runtime->Scenes().Active()->CreateObject("driver")->AddComponent<LaneDriver>();
     driver->truck = truck;
+    driver->Cruise = 12.0f;
+    driver->CornerSlowdown = 6.0f;
     truck->Initialize(nullptr, driver, truck->ActiveCamera(), 0);
 
     struct Report {
@@ -315,7 +296,7 @@ TEST_F(DrivingScene, AMinuteOfDrivingCrossesCellsThatReportOnceLoaded) {
     float lowest = 1e9f;
     int airborne = 0;
     for (int f = 0; f < 60 * 30; ++f) {
-        driver->stopping = f > 56 * 30;
+        driver->Stopping = f > 56 * 30;
         Frames(1);
         auto ground = GroundBelow(t.Position());
         ASSERT_TRUE(ground) << "no ground below the truck at frame " << f;

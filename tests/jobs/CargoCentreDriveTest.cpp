@@ -41,7 +41,7 @@
 #include "vehicle/Trailer.h"
 #include "vehicle/VehicleInputManager.h"
 #include "vehicle/templates/CargoTemplates.h"
-#include "support/LaneSteering.h"
+#include "support/LaneDriver.h"
 
 namespace jobs_test {
 namespace {
@@ -81,21 +81,6 @@ public:
     KeyedObjectPool pool;
     std::vector<bool> reports;
     std::vector<Loaded> loaded;
-};
-
-// Follows the lane from the truck's waypoint at a town speed.
-class LaneDriver : public PlayerInput {
-public:
-    Ref<VehicleInputManager> truck;
-    void GetInput(float& throttle, float& brake, float& steering, float& handbrake) override {
-        throttle = brake = steering = handbrake = 0;
-        VehicleInputManager* v = truck.Get();
-        if (!v) return;
-        steering = LaneSteering(*v);
-        float want = 10.0f - 5.0f * std::abs(steering), speed = v->Velocity();
-        throttle = std::clamp((want - speed) * 0.5f, 0.0f, 1.0f);
-        brake = speed > want + 2 ? 0.4f : 0.0f;
-    }
 };
 
 void ResetGameState() {
