@@ -4,19 +4,17 @@
 #include <string>
 
 #include "ZR/templates/ZRCellTemplateBuilder.h"
+#include "ZR/templates/ZRGradeTemplates.h"
+#include "ZR/templates/ZRRoadSpeeds.h"
 
 using platform::Vec3;
 using B = ZRCellTemplateBuilder;
 
 namespace {
 
-// Speed limits, km/h.
-constexpr float kTown = 50, kCountry = 80, kHighway = 100;
-constexpr float kTownCurve = 40, kCountryCurve = 60, kHighwayCurve = 80;
-constexpr float kJunction = 30, kRoundabout = 30, kTurnaround = 20, kYard = -1;
+using namespace zr_speeds;
 constexpr float kBox1 = 11, kBox2 = 16;  // junction box half sizes for one- and two-lane roads
 
-float StyleSpeed(ZRRoadStyle s) { return s == ZRRoadStyle::Town ? kTown : s == ZRRoadStyle::Highway ? kHighway : kCountry; }
 
 std::string SideLetter(int32_t side) {
     switch (side) {
@@ -45,10 +43,7 @@ ZRCellTemplate Straight(int32_t id, const char* name, ZRRoadStyle style, int32_t
 }
 
 ZRCellTemplate Ramp(int32_t id, const char* name, ZRRoadStyle style, int32_t rising, int lanes) {
-    B b(id, name, ZRCellKind::Ramp, style);
-    b.SetRise(rising, ZRCellTemplates::kRampRise);
-    b.StraightRoad(rising, lanes, GetOppositeDirection(rising), lanes, StyleSpeed(style));
-    return b.Finish();
+    return ZRGradeTemplates::Grade(id, name, style, rising, lanes, ZRCellTemplates::kRampRise, ZRRoadBend::None);
 }
 
 ZRCellTemplate LaneChange(int32_t id, const char* name, int32_t wide) {
@@ -374,6 +369,7 @@ std::vector<ZRCellTemplate> BuildAll() {
     all.push_back(Site(65, "Highway services, N-S, east side", K::FuelStationCell, S::Highway, ZRNorth, ZREast, 2));
     all.push_back(Site(66, "Highway services, W-E, north side", K::FuelStationCell, S::Highway, ZRWest, ZRNorth, 2));
     all.push_back(Site(67, "Highway services, W-E, south side", K::FuelStationCell, S::Highway, ZRWest, ZRSouth, 2));
+    ZRGradeTemplates::AddBendsAndGrades(all);
     return all;
 }
 
