@@ -16,6 +16,7 @@
 #include "platform/ui/UiSystem.h"
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
+#include "traffic/templates/NPCPrefabs.h"
 #include "ui/KVNotification.h"
 #include "vehicle/CameraFreeView.h"
 #include "vehicle/CameraSmoothFollow.h"
@@ -79,6 +80,9 @@ void BuildWorld(platform::Scene& scene) {
     zr->CellPrefabs = ZRCellPrefabs::All();
     zr->Assets = ZRAssetPrefabs::All();
     zr->LoadMap = true;
+    // Cells prepare pedestrian slots and walk targets; the pool's walkers are these templates.
+    zr->NPCWaypoint = NPCPrefabs::WalkTarget();
+    zr->NPCPrefabs = NPCPrefabs::WorldWalkers();
     // Left empty so the spawn point comes from the player's saved place, not the map's default,
     // which only stands in for a save that names no cell.
     zr->SpawnCell = "";
