@@ -23,6 +23,7 @@
 #include "ui/OverlayManager.h"
 #include "vehicle/CameraSmoothFollow.h"
 #include "vehicle/CameraTopFollow.h"
+#include "vehicle/GamepadPlayerInput.h"
 #include "support/LaneDriver.h"
 
 namespace driving_test {
@@ -219,6 +220,35 @@ TEST_F(DrivingScene, CameraButtonCyclesTheTrucksCameras) {
     EXPECT_FALSE(top->Enabled());
     EXPECT_FALSE(freeView->Enabled());
     EXPECT_EQ(truck->ActiveCamera(), 2);
+}
+
+// A saved camera index the truck doesn't have is clamped, and the label shows the one taken.
+TEST_F(DrivingScene, CameraLabelShowsTheCameraTakenNotTheSavedIndex) {
+    LocalPlayer::Instance().DriveCam = 9;
+    Start();
+    VehicleInputManager* truck = WaitForTruck();
+    ASSERT_TRUE(truck);
+    EXPECT_EQ(truck->ActiveCamera(), 0);
+    EXPECT_EQ(GameMenuHelper::Instance()->CameraName->Text(), "1");
+}
+
+// With a gamepad the cab view looks round with the right stick; components reach the manager
+// through the base class.
+TEST_F(DrivingScene, GamepadLooksRoundTheCab) {
+    Start();
+    VehicleInputManager* truck = WaitForTruck();
+    ASSERT_TRUE(truck);
+    script->Add(script->Frame(), "pad connect Test Pad");
+    Frames(1);
+    Manager()->GamepadInput = runtime->Scenes().Active()->CreateObject("__gamepad__")->AddComponent<GamepadPlayerInput>();
+    ASSERT_TRUE(GameManager::Instance()->IsGamepad());
+    auto* freeView = Manager()->MainCamera->Object()->GetComponent<CameraFreeView>();
+    while (truck->CameraScript() != freeView) Manager()->ChangeCamera();
+    Frames(2);
+    const float rest = freeView->RotH();
+    script->Add(script->Frame(), "pad axis RightX 1");
+    Frames(5);
+    EXPECT_LT(freeView->RotH(), rest - 10) << "the right stick turns the view";
 }
 
 TEST_F(DrivingScene, ArrowKeysDriveTheTruck) {
