@@ -10,6 +10,8 @@
 #include "ZR/ZRCell.h"
 #include "ZR/ZRDestinationType.h"
 #include "ZR/ZRPlayer.h"
+#include "ZR/ZRStreamingFocus.h"
+#include "data/CargoHost.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Image.h"
 #include "platform/ui/UiButton.h"
@@ -164,20 +166,31 @@ TEST_F(DrivingScene, AFailedSpawnIsLoggedAndShown) {
     Manager()->OnCruiseControl();
 }
 
+// Registries that hold a plain pointer dangle unless their owner lets go when its scene goes;
+// weak instances must point at the new scene's objects once a second drive starts.
 TEST_F(DrivingScene, InstancesAreClearedWhenTheSceneGoes) {
     Start();
     ASSERT_TRUE(WaitForTruck());
-    ASSERT_TRUE(GameManager::Instance() && GameMenuHelper::Instance() && ZRPlayer::Instance() && ZRManager::Instance());
+    EXPECT_EQ(CargoHost::Current(), Manager());
     runtime->Scenes().Load("Menu");
     Frames(2);
-    EXPECT_FALSE(GameManager::Instance());
-    EXPECT_FALSE(GameMenuHelper::Instance());
-    EXPECT_FALSE(ZRPlayer::Instance());
-    EXPECT_FALSE(ZRManager::Instance());
-    // And a second drive in the same process starts as cleanly as the first.
+    EXPECT_EQ(CargoHost::Current(), nullptr);
+    EXPECT_FALSE(ZRStreamingFocus::Current());
+
+    // A second drive in the same process starts as cleanly as the first, with its own instances.
     runtime->Scenes().Load(kWorldSceneName);
     Frames(1);
-    EXPECT_TRUE(WaitForTruck());
+    ASSERT_TRUE(WaitForTruck());
+    Scene* drive = runtime->Scenes().Active();
+    const std::vector<Component*> instances{GameManager::Instance(), GameMenuHelper::Instance(), ZRPlayer::Instance(),
+                                            ZRManager::Instance()};
+    for (Component* c : instances) {
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->Object()->OwnerScene(), drive) << c->Object()->Name();
+        EXPECT_TRUE(c->IsActiveAndEnabled()) << c->Object()->Name();
+    }
+    EXPECT_EQ(CargoHost::Current(), Manager());
+    EXPECT_EQ(ZRStreamingFocus::Current(), &Truck()->GetTransform());
 }
 
 TEST_F(DrivingScene, FarClipFollowsTheQuality) {
