@@ -20,6 +20,7 @@
 #include "scene/GameMenuHelper.h"
 #include "ui/KVNotification.h"
 #include "ui/MessageManager.h"
+#include "ui/ModalDialog.h"
 #include "ui/OverlayManager.h"
 #include "vehicle/GamepadPlayerInput.h"
 #include "vehicle/PlayerInput.h"
@@ -168,7 +169,9 @@ void BVKGameManager::OnFrame() {
         SpawnLocalVehicle(id, spawnPointObj.Get());
     }
 
-    if (platform::Input* input = platform::Input::Current(); input && input->KeyPressed(platform::Key::Escape)) {
+    // A dialog that is up answers Escape itself.
+    if (platform::Input* input = platform::Input::Current();
+        input && input->KeyPressed(platform::Key::Escape) && !ModalDialog::KeyboardTaken()) {
         if (QuitConfirmShowing()) OnQuit_No();
         else ShowQuitConfirm();
     }
@@ -233,8 +236,6 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
         SpawnFailed("the vehicle template has no truck controller");
         return;
     }
-    if (_gmh)
-        if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(Local().DriveCam + 1));
     int mode = static_cast<int>(Local().InputMode);
     PlayerInput* input = mode >= 0 && mode < static_cast<int>(PlayerInputs.size()) ? PlayerInputs[mode].Get() : nullptr;
     // A gamepad drive binds the gamepad: the hidden on-screen variant would read nothing.
@@ -243,6 +244,9 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
     int gearbox = static_cast<int>(Local().RealGameplay ? Local().Gearbox : TestGearbox);
     GameDataProperties* catalogue = GameData();
     vim->Initialize(catalogue ? catalogue->GetVehicle(vehicleId) : nullptr, input, Local().DriveCam, gearbox);
+    // The camera the truck took: a saved index past its cameras is clamped there.
+    if (_gmh)
+        if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(vim->ActiveCamera() + 1));
 }
 
 TrafficWaypoint* BVKGameManager::GetPlayerVehicleWaypoint() {

@@ -8,7 +8,7 @@
 // of the cell's middle (their streaming distance is measured from the road).
 class ZRNavigationTemplates {
 public:
-    static constexpr int32_t kBusTerminalWE = 90, kBusTerminalNS = 91, kSwingNS = 92, kSwingWE = 93;
+    static constexpr int32_t kBusTerminalWE = 180, kBusTerminalNS = 181, kSwingNS = 182, kSwingWE = 183;
     // How far the swinging roads run from the cell's centre line at their middle.
     static constexpr float kSwing = 14;
 

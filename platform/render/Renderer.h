@@ -82,6 +82,11 @@ public:
     // Writes the screen as PNG; false (logged) when it can't.
     bool WriteScreenshot(const std::string& path);
 
+    // Whether a world box on a layer would be drawn by a camera that draws each frame: one whose
+    // culling mask holds the layer, within that layer's cull distance and inside its view (no
+    // occlusion test). For placing things where nobody sees them appear.
+    bool IsSeenByAnyCamera(const Bounds& worldBounds, int layer) const;
+
     // Draws one camera now, outside the frame loop (tests); visibility is not changed.
     void RenderCamera(Camera& camera);
 
