@@ -21,6 +21,7 @@
 #include "scene/GameMenuHelper.h"
 #include "ui/KVNotification.h"
 #include "ui/MessageManager.h"
+#include "ui/ModalDialog.h"
 #include "ui/OverlayManager.h"
 #include "vehicle/GamepadPlayerInput.h"
 #include "vehicle/PlayerInput.h"
@@ -170,7 +171,9 @@ void BVKGameManager::OnFrame() {
         SpawnLocalVehicle(id, spawnPointObj.Get());
     }
 
-    if (platform::Input* input = platform::Input::Current(); input && input->KeyPressed(platform::Key::Escape)) {
+    // A dialog that is up answers Escape itself.
+    if (platform::Input* input = platform::Input::Current();
+        input && input->KeyPressed(platform::Key::Escape) && !ModalDialog::KeyboardTaken()) {
         if (QuitConfirmShowing()) OnQuit_No();
         else ShowQuitConfirm();
     }

@@ -8,6 +8,7 @@
 #include "ZR/templates/ZRCellTemplates.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "traffic/TrafficSignalHeads.h"
 #include "traffic/TrafficWaypoint.h"
 
 using platform::SceneObject;
@@ -49,6 +50,7 @@ ZRCellPrefabs::Parts ZRCellPrefabs::BuildTree(SceneObject& root, const ZRCellTem
         for (int p : desc.priorities) w->AdditionalPriorities.push_back(parts.waypoints[p]);
         if (desc.opposite >= 0) w->Opposite = parts.waypoints[desc.opposite];
     }
+    TrafficSignalHeads::AddTo(root, t, parts.waypoints);
     if (!t.destinations.empty()) {
         SceneObject* dsts = root.CreateChild("Destinations");
         for (size_t i = 0; i < t.destinations.size(); ++i) {

@@ -129,6 +129,21 @@ void LeftTurnsYield(ZRCellTemplate& t, const JunctionResult& j) {
     }
 }
 
+// The minor road's stop lines at `side` give way to cars approaching on the other arms and to
+// cars already in the box from them.
+void GiveWay(ZRCellTemplate& t, const JunctionResult& j, const int lanes[4], int32_t minor) {
+    for (int stop : j.arms[ZRSideIndex(minor)].stop) {
+        std::vector<int>& pri = t.waypoints[stop].priorities;
+        for (int i = 0; i < 4; ++i) {
+            const int32_t side = kZRSideOrder[i];
+            if (side == minor || side == GetOppositeDirection(minor) || lanes[i] == 0) continue;
+            Append(pri, j.arms[i].stop);
+            for (const B::Movement& m : j.moves)
+                if (m.from == side) pri.push_back(m.inner.front());
+        }
+    }
+}
+
 ZRCellTemplate TJunction(int32_t id, const char* name, ZRCellKind kind, ZRRoadStyle style, int32_t missing) {
     B b(id, name, kind, style);
     const int32_t stem = GetOppositeDirection(missing);
@@ -141,17 +156,7 @@ ZRCellTemplate TJunction(int32_t id, const char* name, ZRCellKind kind, ZRRoadSt
     JunctionResult j = Junction(b, lanes, wide ? kBox2 : kBox1);
     ZRCellTemplate& t = b.Template();
     // The stem gives way to the through road: to cars approaching on it and cars in the box.
-    const int si = ZRSideIndex(stem);
-    for (int stop : j.arms[si].stop) {
-        std::vector<int>& pri = t.waypoints[stop].priorities;
-        for (int i = 0; i < 4; ++i) {
-            const int32_t side = kZRSideOrder[i];
-            if (side == stem || lanes[i] == 0) continue;
-            Append(pri, j.arms[i].stop);
-            for (const B::Movement& m : j.moves)
-                if (m.from == side) pri.push_back(m.inner.front());
-        }
-    }
+    GiveWay(t, j, lanes, stem);
     if (kind == ZRCellKind::TJunctionOverpass) {
         // The turn into the stem takes the flyover: it crosses nobody.
         for (const B::Movement& m : j.moves)
@@ -175,21 +180,27 @@ ZRCellTemplate TJunction(int32_t id, const char* name, ZRCellKind kind, ZRRoadSt
     return b.Finish();
 }
 
-ZRCellTemplate Cross(int32_t id, const char* name, ZRRoadStyle style, int lanesEach) {
+// A four-way junction. With lights it runs two phases, north-south and then west-east;
+// without, the west-east road gives way to the north-south one.
+ZRCellTemplate Cross(int32_t id, const char* name, ZRRoadStyle style, int lanesEach, bool lights) {
     B b(id, name, ZRCellKind::Cross, style);
     const int lanes[4] = {lanesEach, lanesEach, lanesEach, lanesEach};
     JunctionResult j = Junction(b, lanes, lanesEach >= 2 ? kBox2 : kBox1);
     ZRCellTemplate& t = b.Template();
     LeftTurnsYield(t, j);
-    // Two phases: north-south, then west-east.
-    std::vector<int> ns, we;
-    Append(ns, j.arms[0].stop);
-    Append(ns, j.arms[1].stop);
-    Append(we, j.arms[2].stop);
-    Append(we, j.arms[3].stop);
-    for (int w : ns) t.waypoints[w].stopLine = true;
-    for (int w : we) t.waypoints[w].stopLine = true;
-    t.signalGroups = {ns, we};
+    if (lights) {
+        std::vector<int> ns, we;
+        Append(ns, j.arms[0].stop);
+        Append(ns, j.arms[1].stop);
+        Append(we, j.arms[2].stop);
+        Append(we, j.arms[3].stop);
+        for (int w : ns) t.waypoints[w].stopLine = true;
+        for (int w : we) t.waypoints[w].stopLine = true;
+        t.signalGroups = {ns, we};
+    } else {
+        GiveWay(t, j, lanes, ZRWest);
+        GiveWay(t, j, lanes, ZREast);
+    }
     for (int32_t from : kZRSideOrder)
         for (int32_t to : kZRSideOrder)
             if (from != to) b.AddArrow(SideLetter(from) + "2" + SideLetter(to), Vec3(0, 2.9f, 0), EntryYaw(from));
@@ -324,7 +335,7 @@ std::vector<ZRCellTemplate> BuildAll() {
     all.push_back(TJunction(14, "Town T, no south", K::TJunction, S::Town, ZRSouth));
     all.push_back(TJunction(15, "Town T, no west", K::TJunction, S::Town, ZRWest));
     all.push_back(TJunction(16, "Town T, no east", K::TJunction, S::Town, ZREast));
-    all.push_back(Cross(17, "Town cross-roads with lights", S::Town, 1));
+    all.push_back(Cross(17, "Town cross-roads with lights", S::Town, 1, true));
     all.push_back(Roundabout(18, "Roundabout"));
     all.push_back(Ramp(19, "Country ramp N-S, rising north", S::Country, ZRNorth, 1));
     all.push_back(Ramp(20, "Country ramp N-S, rising south", S::Country, ZRSouth, 1));
@@ -369,11 +380,12 @@ std::vector<ZRCellTemplate> BuildAll() {
     all.push_back(TJunction(60, "Highway exit with flyover, no south", K::TJunctionOverpass, S::Highway, ZRSouth));
     all.push_back(TJunction(61, "Highway exit with flyover, no west", K::TJunctionOverpass, S::Highway, ZRWest));
     all.push_back(TJunction(62, "Highway exit with flyover, no east", K::TJunctionOverpass, S::Highway, ZREast));
-    all.push_back(Cross(63, "Highway cross-roads with lights", S::Highway, 2));
+    all.push_back(Cross(63, "Highway cross-roads with lights", S::Highway, 2, true));
     all.push_back(Site(64, "Highway services, N-S, west side", K::FuelStationCell, S::Highway, ZRNorth, ZRWest, 2));
     all.push_back(Site(65, "Highway services, N-S, east side", K::FuelStationCell, S::Highway, ZRNorth, ZREast, 2));
     all.push_back(Site(66, "Highway services, W-E, north side", K::FuelStationCell, S::Highway, ZRWest, ZRNorth, 2));
     all.push_back(Site(67, "Highway services, W-E, south side", K::FuelStationCell, S::Highway, ZRWest, ZRSouth, 2));
+    all.push_back(Cross(90, "Country cross-roads, west-east gives way", S::Country, 1, false));
     return all;
 }
 

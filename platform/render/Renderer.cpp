@@ -422,6 +422,17 @@ void Renderer::DrawCameraPass(Camera& camera, bool updateVisibility) {
     camera.Canvas().Clear();
 }
 
+bool Renderer::IsSeenByAnyCamera(const Bounds& b, int layer) const {
+    if (b.IsEmpty()) return false;
+    for (const Camera* c : _cameras) {
+        if (!c->IsActiveAndEnabled() || !c->Object() || !(c->CullingMask() & Camera::LayerBit(layer))) continue;
+        float cull = layer >= 0 && layer < Camera::kLayerCount ? c->LayerCullDistances()[layer] : 0;
+        if (cull > 0 && glm::length(b.Center() - c->Object()->GetTransform().Position()) > cull) continue;
+        if (Frustum(c->ViewProjection()).Intersects(b)) return true;
+    }
+    return false;
+}
+
 void Renderer::Render() {
     _stats = RenderStats();
     ++_frameStamp;

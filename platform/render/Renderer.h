@@ -88,6 +88,11 @@ public:
     // Writes the screen as PNG; false (logged) when it can't.
     bool WriteScreenshot(const std::string& path);
 
+    // Whether a world box on a layer would be drawn by a camera that draws each frame: one whose
+    // culling mask holds the layer, within that layer's cull distance and inside its view (no
+    // occlusion test). For placing things where nobody sees them appear.
+    bool IsSeenByAnyCamera(const Bounds& worldBounds, int layer) const;
+
     // Draws one camera now, outside the frame loop (render-to-texture work, tests); visibility is
     // not changed, and the camera reads this frame's shadow map if one was drawn.
     void RenderCamera(Camera& camera);
