@@ -238,8 +238,6 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
         SpawnFailed("the vehicle template has no truck controller");
         return;
     }
-    if (_gmh)
-        if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(Local().DriveCam + 1));
     int mode = static_cast<int>(Local().InputMode);
     PlayerInput* input = mode >= 0 && mode < static_cast<int>(PlayerInputs.size()) ? PlayerInputs[mode].Get() : nullptr;
     // A gamepad drive binds the gamepad: the hidden on-screen variant would read nothing.
@@ -248,6 +246,9 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
     int gearbox = static_cast<int>(Local().RealGameplay ? Local().Gearbox : TestGearbox);
     GameDataProperties* catalogue = GameData();
     vim->Initialize(catalogue ? catalogue->GetVehicle(vehicleId) : nullptr, input, Local().DriveCam, gearbox);
+    // The camera the truck took: a saved index past its cameras is clamped there.
+    if (_gmh)
+        if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(vim->ActiveCamera() + 1));
 }
 
 TrafficWaypoint* BVKGameManager::GetPlayerVehicleWaypoint() {

@@ -850,13 +850,18 @@ void PhysicsWorld::Register(Collider& c) {
     _impl->dirty = true;
 }
 
-void PhysicsWorld::Unregister(Collider& c) {
+void PhysicsWorld::Unregister(Collider& c, bool destroyed) {
     ColliderProxy* proxy = PhysicsAccess::Proxy(c);
     if (!proxy || proxy->world != _impl.get()) return;
     auto it = _impl->colliders.find(proxy->id);
     if (it == _impl->colliders.end()) return;
     ColliderProxy& p = *it->second;
-    _impl->ForgetPairsOf(p);
+    // Once the collider is freed its pairs' ends could not name it, so they are told now; not
+    // while a whole scene goes, where nobody is left to care.
+    Runtime* runtime = Runtime::TryCurrent();
+    const bool tellNow = destroyed && !(runtime && runtime->Scenes().Unloading());
+    std::vector<Ref<Collider>> survivors;
+    _impl->ForgetPairsOf(p, tellNow ? &survivors : nullptr);
     _impl->Detach(p);
     std::erase(_impl->pendingColliders, &p);
     // Ignore entries die with the collider.
@@ -865,6 +870,10 @@ void PhysicsWorld::Unregister(Collider& c) {
     PhysicsAccess::Proxy(c) = nullptr;
     PhysicsAccess::World(c) = nullptr;
     _impl->colliders.erase(it);
+    for (Ref<Collider>& survivor : survivors) {
+        Collider* s = survivor.Get();
+        if (s && PhysicsAccess::Proxy(*s) && !(s->Object() && s->Object()->IsDestroyed())) NotifyTrigger(*s, c, 2);
+    }
 }
 
 void PhysicsWorld::ColliderChanged(Collider& c) {
