@@ -202,6 +202,13 @@ void ZRCell::HideDirectionArrow() {
     _activeDirectionArrow.Reset();
 }
 
+void ZRCell::ShowOwnArrow(SceneObject* arrow) {
+    if (!arrow) return;
+    HideDirectionArrow();
+    arrow->SetActive(true);
+    _activeDirectionArrow = arrow;
+}
+
 namespace {
 
 // Which shared arrow (0 left, 1 right, 2 straight) a move through a junction shows, and its yaw.

@@ -14,7 +14,6 @@
 #include "ZR/ZRMinimapReadiness.h"
 #include "ZR/ZRNPCTarget.h"
 #include "ZR/ZRNPCMovement.h"
-#include "ZR/ZRRouteFollower.h"
 #include "ZR/ZRTrafficRelease.h"
 #include "data/KVTools.h"
 #include "platform/core/Scene.h"
@@ -149,25 +148,6 @@ std::vector<ZRManager::ZRPathData> ZRManager::GetAdjacentCells(ZRCell* c, Traffi
     return _routeSearch.GetAdjacentCells(*c, w);
 }
 
-void ZRManager::SetRoute(RouteEntry entry) {
-    _route = {std::move(entry)};
-    _routeIdx = 0;
-    SetRouteTarget(0);
-}
-
-bool ZRManager::SetRouteTarget(int32_t idx) {
-    if (_route.empty() || idx < 0 || idx >= static_cast<int32_t>(_route.size())) return false;
-    _routeIdx = idx;
-    _routeTarget = _route[static_cast<size_t>(idx)];
-    return true;
-}
-
-void ZRManager::ClearRoute() {
-    _route.clear();
-    _routeTarget.reset();
-    _routeIdx = 0;
-}
-
 ZRDirection ZRManager::GetCellEntryFromWaypoint(TrafficWaypoint* wp, ZRCell* c) {
     return c ? ZRLaneWalk::GetCellEntryFromWaypoint(wp, *c) : ZRDirection{};
 }
@@ -235,9 +215,7 @@ ZRCell* ZRManager::GetCell(int32_t x, int32_t y, int32_t /*altitude*/, int32_t l
     SpawnCellAssets(*cell, *record);
     if (!_renderOnly && (NPCCap > 0 || !_npcCache.empty())) SpawnCellNPCs(*cell, *record);
     _visibleCells.push_back(cell);
-    if (!_renderOnly)
-        if (ZRRouteFollower* guidance = ZRRouteFollower::Current(); guidance && guidance->HasRouteTarget())
-            guidance->OnCellLive(*cell);
+    if (!_renderOnly && _routeTarget) UpdateNextPathCell(_routeTarget->pathidx + 1, cell);
     return cell;
 }
 
@@ -521,9 +499,3 @@ void ZRManager::HideDirectionArrows() {
 }
 
 void ZRManager::DebugCellData() { ZRDestinationTable::Instance().Fill(_map.cells); }
-
-void ZRManager::UpdatePlayerCell(ZRCell* c, TrafficWaypoint* wp) {
-    if (!c || !wp) return;
-    if (_onCellChanged.HasSubscribers()) _onCellChanged.Fire(std::vector<std::any>{c, wp});
-    if (ZRRouteFollower* guidance = ZRRouteFollower::Current()) guidance->OnPlayerCell(*c, *wp);
-}

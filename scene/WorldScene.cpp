@@ -1,7 +1,9 @@
 #include "scene/WorldScene.h"
 
 #include "ZR/ZRCargoCenter.h"
+#include "ZR/ZRCellKinds.h"
 #include "ZR/ZRManager.h"
+#include "ZR/templates/ZRArrowModels.h"
 #include "ZR/templates/ZRAssetPrefabs.h"
 #include "ZR/templates/ZRCellPrefabs.h"
 #include "platform/audio/AudioSource.h"
@@ -75,10 +77,13 @@ void BuildWorld(platform::Scene& scene) {
 
     // Cargo-centre assets place their jobs' trailers and cargo.
     ZRCargoCenter::UseForCargoCentreTemplates();
+    // Junction, roundabout, cargo and fuel cells show their own route arrows.
+    ZRCellKinds::UseForCellTemplates();
     SceneObject* world = scene.CreateObject("_ZRManager_");
     auto* zr = world->AddComponent<ZRManager>();
     zr->CellPrefabs = ZRCellPrefabs::All();
     zr->Assets = ZRAssetPrefabs::All();
+    zr->DirectionPrefabs = ZRArrowModels::DirectionPrefabs();
     zr->LoadMap = true;
     // Cells prepare pedestrian slots and walk targets; the pool's walkers are these templates.
     zr->NPCWaypoint = NPCPrefabs::WalkTarget();
