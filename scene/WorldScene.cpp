@@ -19,6 +19,7 @@
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
 #include "traffic/templates/NPCPrefabs.h"
+#include "traffic/templates/PropPrefabs.h"
 #include "ui/KVNotification.h"
 #include "vehicle/CameraFreeView.h"
 #include "vehicle/CameraSmoothFollow.h"
@@ -77,6 +78,7 @@ void BuildWorld(platform::Scene& scene) {
 
     // Cargo-centre assets place their jobs' trailers and cargo.
     ZRCargoCenter::UseForCargoCentreTemplates();
+    PropPrefabs::UseForPropTemplates();
     // Junction, roundabout, cargo and fuel cells show their own route arrows.
     ZRCellKinds::UseForCellTemplates();
     SceneObject* world = scene.CreateObject("_ZRManager_");
