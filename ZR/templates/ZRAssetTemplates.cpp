@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ZR/templates/ZRPropTemplates.h"
 #include "ZR/templates/ZRSurfaceTextures.h"
 
 using platform::Color;
@@ -221,6 +222,7 @@ std::vector<ZRAssetTemplate> BuildAll() {
         t.triggerSize = Vec3(8, 4, 8);
         all.push_back(t);
     }
+    ZRPropTemplates::AppendTo(all);
     all.push_back(CargoCentre(T::kLogisticsCentre, "Logistics centre", 6, 48, 10, Color::FromBytes(200, 205, 210)));
     all.push_back(CargoCentre(T::kFactory, "Factory", 4, 34, 12, Color::FromBytes(185, 150, 120)));
     all.push_back(CargoCentre(T::kWarehouse, "Warehouse", 5, 40, 9, Color::FromBytes(160, 175, 150)));

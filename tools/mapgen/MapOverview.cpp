@@ -12,7 +12,8 @@ namespace {
 char KindChar(const ZRCellTemplate& t) {
     switch (t.kind) {
         case ZRCellKind::Straight: return (t.exits & ZRNorth) ? '|' : '-';
-        case ZRCellKind::Bend: return '~';
+        case ZRCellKind::Bend:
+        case ZRCellKind::CustomOrigin: return '~';
         case ZRCellKind::Curve: return '*';
         case ZRCellKind::DeadEnd: return 'o';
         case ZRCellKind::Ramp: return '^';
@@ -25,6 +26,7 @@ char KindChar(const ZRCellTemplate& t) {
         case ZRCellKind::CargoCell: return 'C';
         case ZRCellKind::FuelStationCell: return 'F';
         case ZRCellKind::SpawnCell: return 'S';
+        case ZRCellKind::BusTerminal: return 'B';
     }
     return '?';
 }
