@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -60,6 +61,9 @@ void NPCMovement::SetLeftHandIK(platform::Transform* goal) { _leftHandIK = goal 
 void NPCMovement::Initialize() {
     _initialized = true;
     if (!_controller) _controller = Object()->GetComponent<platform::CharacterMover>();
+    // The walker's own capsule stands inside its hit trigger: not an overlap to report.
+    if (platform::PhysicsWorld* world = platform::PhysicsWorld::Find(); world && _controller && HitTrigger)
+        world->IgnoreCollision(*_controller, *HitTrigger);
     platform::Animator* animator = Animator();
     if (!_loco && animator) _loco.emplace(animator);
     if (animator) {
