@@ -71,22 +71,23 @@ void NPCMovement::Initialize() {
         animator->SetIKHandler([this] { OnAnimatorIK(); });
     }
     if (NPCMovementTarget* first = Target.Get()) Begin(first);
-    if (!BVKGlobals::IsLowMemory()) {
-        if (auto* mesh = Object()->GetComponentInChildren<platform::MeshRenderer>(true)) {
-            auto materials = mesh->Materials();
-            platform::Random& random = platform::Random::Shared();
-            if (materials.size() < 2) materials.resize(2);
-            if (!Skins.empty()) materials[0] = Skins[static_cast<size_t>(random.RangeInt(0, static_cast<int>(Skins.size())))];
-            if (!Clothes.empty())
-                materials[1] = Clothes[static_cast<size_t>(random.RangeInt(0, static_cast<int>(Clothes.size())))];
-            mesh->SetMaterials(std::move(materials));
-        }
-    }
+    if (!BVKGlobals::IsLowMemory()) DressMesh();
     if (animator) {
         animator->SetSpeed(1);
         // Walkers out of step with each other.
         animator->Play(animator->CurrentStateName(), platform::Random::Shared().Range(0.0f, 2.0f));
     }
+}
+
+void NPCMovement::DressMesh() {
+    auto* mesh = Object()->GetComponentInChildren<platform::MeshRenderer>(true);
+    if (!mesh) return;
+    auto materials = mesh->Materials();
+    platform::Random& random = platform::Random::Shared();
+    if (materials.size() < 2) materials.resize(2);
+    if (!Skins.empty()) materials[0] = Skins[static_cast<size_t>(random.RangeInt(0, static_cast<int>(Skins.size())))];
+    if (!Clothes.empty()) materials[1] = Clothes[static_cast<size_t>(random.RangeInt(0, static_cast<int>(Clothes.size())))];
+    mesh->SetMaterials(std::move(materials));
 }
 
 void NPCMovement::SetTarget(NPCMovementTarget* node) {
