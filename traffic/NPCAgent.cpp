@@ -8,7 +8,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/random/Random.h"
-#include "platform/render/MeshRenderer.h"
 #include "traffic/NPCAgentTarget.h"
 #include "traffic/NPCMovement.h"
 
@@ -34,18 +33,7 @@ void NPCAgent::OnCreated() {
             break;
         }
     // The colours come from the walker's lists on the same object.
-    NPCMovement* looks = o.GetComponent<NPCMovement>();
-    auto* mesh = o.GetComponentInChildren<platform::MeshRenderer>(true);
-    if (looks && mesh) {
-        auto materials = mesh->Materials();
-        if (materials.size() < 2) materials.resize(2);
-        platform::Random& random = platform::Random::Shared();
-        if (!looks->Skins.empty())
-            materials[0] = looks->Skins[static_cast<size_t>(random.RangeInt(0, static_cast<int>(looks->Skins.size())))];
-        if (!looks->Clothes.empty())
-            materials[1] = looks->Clothes[static_cast<size_t>(random.RangeInt(0, static_cast<int>(looks->Clothes.size())))];
-        mesh->SetMaterials(std::move(materials));
-    }
+    if (NPCMovement* looks = o.GetComponent<NPCMovement>()) looks->DressMesh();
 }
 
 NPCAgentTarget* NPCAgent::GetRandomDestination() {

@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -60,6 +61,9 @@ void NPCMovement::SetLeftHandIK(platform::Transform* goal) { _leftHandIK = goal 
 void NPCMovement::Initialize() {
     _initialized = true;
     if (!_controller) _controller = Object()->GetComponent<platform::CharacterMover>();
+    // The walker's own capsule stands inside its hit trigger: not an overlap to report.
+    if (platform::PhysicsWorld* world = platform::PhysicsWorld::Find(); world && _controller && HitTrigger)
+        world->IgnoreCollision(*_controller, *HitTrigger);
     platform::Animator* animator = Animator();
     if (!_loco && animator) _loco.emplace(animator);
     if (animator) {
@@ -67,22 +71,23 @@ void NPCMovement::Initialize() {
         animator->SetIKHandler([this] { OnAnimatorIK(); });
     }
     if (NPCMovementTarget* first = Target.Get()) Begin(first);
-    if (!BVKGlobals::IsLowMemory()) {
-        if (auto* mesh = Object()->GetComponentInChildren<platform::MeshRenderer>(true)) {
-            auto materials = mesh->Materials();
-            platform::Random& random = platform::Random::Shared();
-            if (materials.size() < 2) materials.resize(2);
-            if (!Skins.empty()) materials[0] = Skins[static_cast<size_t>(random.RangeInt(0, static_cast<int>(Skins.size())))];
-            if (!Clothes.empty())
-                materials[1] = Clothes[static_cast<size_t>(random.RangeInt(0, static_cast<int>(Clothes.size())))];
-            mesh->SetMaterials(std::move(materials));
-        }
-    }
+    if (!BVKGlobals::IsLowMemory()) DressMesh();
     if (animator) {
         animator->SetSpeed(1);
         // Walkers out of step with each other.
         animator->Play(animator->CurrentStateName(), platform::Random::Shared().Range(0.0f, 2.0f));
     }
+}
+
+void NPCMovement::DressMesh() {
+    auto* mesh = Object()->GetComponentInChildren<platform::MeshRenderer>(true);
+    if (!mesh) return;
+    auto materials = mesh->Materials();
+    platform::Random& random = platform::Random::Shared();
+    if (materials.size() < 2) materials.resize(2);
+    if (!Skins.empty()) materials[0] = Skins[static_cast<size_t>(random.RangeInt(0, static_cast<int>(Skins.size())))];
+    if (!Clothes.empty()) materials[1] = Clothes[static_cast<size_t>(random.RangeInt(0, static_cast<int>(Clothes.size())))];
+    mesh->SetMaterials(std::move(materials));
 }
 
 void NPCMovement::SetTarget(NPCMovementTarget* node) {

@@ -49,6 +49,8 @@ public:
     void StopWave();
     virtual void SetDead(bool dead);
     void Initialize();
+    // A random skin into material slot 0 and clothes into slot 1 of the first mesh below.
+    void DressMesh();
     virtual bool CanAnimatorMove();
 
     platform::Animator* Animator();

@@ -179,7 +179,8 @@ platform::SceneObject& NPCHumanoid::Build(platform::SceneObject& root, int build
     auto* controller = root.AddComponent<platform::CharacterMover>(0.25f, 1.75f * shape.height);
     controller->SetCenter(Vec3(0, 0.875f * shape.height, 0));
     platform::SceneObject* hit = root.CreateChild("HitTrigger");
-    auto* trigger = hit->AddComponent<platform::BoxCollider>(Vec3(0.7f, 1.7f * shape.height, 0.7f), Vec3(0, 0.85f * shape.height, 0));
+    // Clear of the ground, so the physics step has no standing overlap to work out.
+    auto* trigger = hit->AddComponent<platform::BoxCollider>(Vec3(0.7f, 1.5f * shape.height, 0.7f), Vec3(0, 0.95f * shape.height, 0));
     trigger->SetTrigger(true);
     return *body;
 }
