@@ -13,9 +13,11 @@
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/TransformTween.h"
+#include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSystem.h"
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
+#include "scene/PerformanceStats.h"
 #include "ui/KVNotification.h"
 #include "vehicle/CameraFreeView.h"
 #include "vehicle/CameraSmoothFollow.h"
@@ -98,6 +100,7 @@ void BuildWorld(platform::Scene& scene) {
 
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
+    managerObject->AddComponent<PerformanceStats>()->StatsLabel = hud.frameRate;
     auto* manager = managerObject->AddComponent<BVKGameManager>();
     manager->LocalTestVehicle = WorldSceneValues::kTestVehicle;
     manager->MainCamera = camera;
