@@ -16,6 +16,8 @@
 #include "platform/ui/UiSystem.h"
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
+#include "scene/DrivingLevels.h"
+#include "scene/Sheet_913_manager.h"
 #include "ui/KVNotification.h"
 #include "vehicle/CameraFreeView.h"
 #include "vehicle/CameraSmoothFollow.h"
@@ -93,6 +95,8 @@ void BuildWorld(platform::Scene& scene) {
     sun->GetTransform().SetEulerAngles(Vec3(50, -35, 0));
     auto* light = sun->AddComponent<platform::Light>(platform::Light::Kind::Directional);
     light->SetIntensity(1.05f);
+    DrivingLevels::Build(scene, camera, light);
+    start->CreateChild("DevelopmentKeys")->AddComponent<Sheet_913_manager>();
 
     DrivingHud hud = DrivingHud::Build(scene);
 
