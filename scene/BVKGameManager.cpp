@@ -6,6 +6,7 @@
 #include "ZR/ZRPlayer.h"
 #include "data/GameDataProperties.h"
 #include "data/LocalPlayer.h"
+#include "data/QualityLevels.h"
 #include "data/VehicleProperties.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/Runtime.h"
@@ -20,6 +21,7 @@
 #include "scene/GameMenuHelper.h"
 #include "ui/KVNotification.h"
 #include "ui/MessageManager.h"
+#include "ui/ModalDialog.h"
 #include "ui/OverlayManager.h"
 #include "vehicle/GamepadPlayerInput.h"
 #include "vehicle/PlayerInput.h"
@@ -87,6 +89,7 @@ void BVKGameManager::OnStarted() {
     for (size_t i = 0; i < PlayerInputs.size(); ++i)
         if (PlayerInput* variant = PlayerInputs[i].Get()) variant->Object()->SetActive(static_cast<int>(i) == mode);
 
+    ApplyQualityLevel(Local().GameQuality);
     if (platform::Camera* camera = MainCamera.Get())
         camera->SetFarClip(Local().GameQuality == BVKQuality::eLow ? GetLowQualityCameraFarClip() : kFarClip);
 
@@ -168,7 +171,9 @@ void BVKGameManager::OnFrame() {
         SpawnLocalVehicle(id, spawnPointObj.Get());
     }
 
-    if (platform::Input* input = platform::Input::Current(); input && input->KeyPressed(platform::Key::Escape)) {
+    // A dialog that is up answers Escape itself.
+    if (platform::Input* input = platform::Input::Current();
+        input && input->KeyPressed(platform::Key::Escape) && !ModalDialog::KeyboardTaken()) {
         if (QuitConfirmShowing()) OnQuit_No();
         else ShowQuitConfirm();
     }
@@ -233,8 +238,6 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
         SpawnFailed("the vehicle template has no truck controller");
         return;
     }
-    if (_gmh)
-        if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(Local().DriveCam + 1));
     int mode = static_cast<int>(Local().InputMode);
     PlayerInput* input = mode >= 0 && mode < static_cast<int>(PlayerInputs.size()) ? PlayerInputs[mode].Get() : nullptr;
     // A gamepad drive binds the gamepad: the hidden on-screen variant would read nothing.
@@ -243,6 +246,9 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
     int gearbox = static_cast<int>(Local().RealGameplay ? Local().Gearbox : TestGearbox);
     GameDataProperties* catalogue = GameData();
     vim->Initialize(catalogue ? catalogue->GetVehicle(vehicleId) : nullptr, input, Local().DriveCam, gearbox);
+    // The camera the truck took: a saved index past its cameras is clamped there.
+    if (_gmh)
+        if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(vim->ActiveCamera() + 1));
 }
 
 TrafficWaypoint* BVKGameManager::GetPlayerVehicleWaypoint() {

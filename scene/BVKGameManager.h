@@ -51,7 +51,7 @@ public:
     // The side through which the truck entered its cell (0: none yet).
     int32_t ActiveCellEntry() const { return _activeCellEntry; }
     bool CheckFuel() const { return _checkFuel; }
-    bool IsGamepad() const { return GamepadInput.Get() != nullptr; }
+    bool IsGamepad() const override { return GamepadInput.Get() != nullptr; }
     KeyedObjectPool& ObjectCache() { return _objectCache; }
 
     // Job cargo, cargo centres and parking zones report here and place from the object pool.

@@ -24,8 +24,8 @@ public:
     LocalPlayer& Local();
     // The catalogue root: the object named "_GameData_", built from the catalogue when missing.
     GameDataProperties* GameData();
-    // A gamepad input was created at start.
-    bool IsGamepad() const { return _gamepad; }
+    // A gamepad input was created at start (read by the cab camera's look).
+    virtual bool IsGamepad() const { return false; }
 
     virtual void EnableCharacter(bool /*enable*/, bool /*input*/) {}
     virtual TrafficWaypoint* GetPlayerVehicleWaypoint() { return nullptr; }
@@ -45,7 +45,6 @@ public:
 
 protected:
     LocalPlayer* _local = nullptr;
-    bool _gamepad = false;
 
 private:
     platform::Ref<GameDataProperties> _gamedata;

@@ -1,7 +1,9 @@
 #include "scene/WorldScene.h"
 
 #include "ZR/ZRCargoCenter.h"
+#include "ZR/ZRCellKinds.h"
 #include "ZR/ZRManager.h"
+#include "ZR/templates/ZRArrowModels.h"
 #include "ZR/templates/ZRAssetPrefabs.h"
 #include "ZR/templates/ZRCellPrefabs.h"
 #include "platform/audio/AudioSource.h"
@@ -18,6 +20,8 @@
 #include "scene/DrivingHud.h"
 #include "scene/DrivingLevels.h"
 #include "scene/Sheet_913_manager.h"
+#include "traffic/templates/NPCPrefabs.h"
+#include "traffic/templates/PropPrefabs.h"
 #include "ui/KVNotification.h"
 #include "vehicle/CameraFreeView.h"
 #include "vehicle/CameraSmoothFollow.h"
@@ -76,11 +80,18 @@ void BuildWorld(platform::Scene& scene) {
 
     // Cargo-centre assets place their jobs' trailers and cargo.
     ZRCargoCenter::UseForCargoCentreTemplates();
+    PropPrefabs::UseForPropTemplates();
+    // Junction, roundabout, cargo and fuel cells show their own route arrows.
+    ZRCellKinds::UseForCellTemplates();
     SceneObject* world = scene.CreateObject("_ZRManager_");
     auto* zr = world->AddComponent<ZRManager>();
     zr->CellPrefabs = ZRCellPrefabs::All();
     zr->Assets = ZRAssetPrefabs::All();
+    zr->DirectionPrefabs = ZRArrowModels::DirectionPrefabs();
     zr->LoadMap = true;
+    // Cells prepare pedestrian slots and walk targets; the pool's walkers are these templates.
+    zr->NPCWaypoint = NPCPrefabs::WalkTarget();
+    zr->NPCPrefabs = NPCPrefabs::WorldWalkers();
     // Left empty so the spawn point comes from the player's saved place, not the map's default,
     // which only stands in for a save that names no cell.
     zr->SpawnCell = "";

@@ -111,6 +111,8 @@ MessageManager* BuildMessageBox(SceneObject& parent) {
     button->Clicked().Add([target] {
         if (MessageUI* m = target.Get()) m->OnOk();
     });
+    ui->KeyButtons = {button};
+    ui->CancelButton = button;
     box->SetActive(false);
 
     auto* manager = holder->AddComponent<MessageManager>();

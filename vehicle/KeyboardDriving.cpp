@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "platform/input/Input.h"
+#include "ui/ModalDialog.h"
 
 void BlendKeyboardDriving(float& throttle, float& brake, float& steering) {
     platform::Input* input = platform::Input::Current();
-    if (!input) return;
+    // The arrows pick rows and buttons while a dialog is up.
+    if (!input || ModalDialog::KeyboardTaken()) return;
     float pedal = std::clamp(input->Axis("Vertical"), -1.0f, 1.0f);
     throttle = std::max(throttle, pedal);
     brake = std::max(brake, -pedal);

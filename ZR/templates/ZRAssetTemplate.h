@@ -19,6 +19,9 @@ enum class ZRAssetRole {
     CustomStop,
     Text,
     EffectTrigger,
+    BirdSpot,
+    BreakableFence,
+    Crossing,
 };
 
 // A low-poly piece of an asset's model, in the asset's frame (+Z faces the road).

@@ -1,5 +1,7 @@
 #include "ZR/templates/ZRAssetTemplates.h"
 
+#include "ZR/templates/ZRPropTemplates.h"
+
 using platform::Color;
 using platform::Vec3;
 using Part = ZRAssetPart;
@@ -202,6 +204,7 @@ std::vector<ZRAssetTemplate> BuildAll() {
         t.triggerSize = Vec3(8, 4, 8);
         all.push_back(t);
     }
+    ZRPropTemplates::AppendTo(all);
     all.push_back(CargoCentre(T::kLogisticsCentre, "Logistics centre", 6, 48, 10, Color::FromBytes(200, 205, 210)));
     all.push_back(CargoCentre(T::kFactory, "Factory", 4, 34, 12, Color::FromBytes(185, 150, 120)));
     all.push_back(CargoCentre(T::kWarehouse, "Warehouse", 5, 40, 9, Color::FromBytes(160, 175, 150)));

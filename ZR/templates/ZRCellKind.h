@@ -16,6 +16,8 @@ enum class ZRCellKind {
     CargoCell,
     FuelStationCell,
     SpawnCell,
+    BusTerminal,
+    CustomOrigin,  // the road runs far from the centre: streaming measures from a point on it
 };
 
 // The look and the speed limits of a road.

@@ -6,6 +6,7 @@
 
 #include "ZR/ZRDestinationType.h"
 #include "ZR/ZRDirection.h"
+#include "ZR/templates/ZRArrowShape.h"
 #include "ZR/templates/ZRCellKind.h"
 #include "platform/math/Math.h"
 #include "traffic/TurnDirection.h"
@@ -44,6 +45,7 @@ struct ZRArrowSpec {
     std::string name;
     platform::Vec3 position{0};
     float yaw = 0;
+    ZRArrowShape shape = ZRArrowShape::Straight;
 };
 
 // The logical content of a cell template: everything streaming, route search and traffic need,
@@ -82,6 +84,8 @@ struct ZRCellTemplate {
     // side toward which leaving the site is a right turn.
     int32_t turnRightEntry = 0;
     int32_t turnRightExit = 0;
+    // A custom-origin cell: the point on its road streaming distances are measured from.
+    platform::Vec3 cellOrigin{0};
 
     int EntryLaneCount(int32_t side) const;
     int ExitLaneCount(int32_t side) const;

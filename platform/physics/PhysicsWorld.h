@@ -86,7 +86,9 @@ private:
     friend class CharacterMover;
 
     void Register(Collider& c);
-    void Unregister(Collider& c);
+    // A collider that is being destroyed tells the colliders it was inside (or that were inside
+    // it) at once, while both are whole; one that is only switched off tells them in the next step.
+    void Unregister(Collider& c, bool destroyed = false);
     void ColliderChanged(Collider& c);
     void Register(RigidBody& b);
     void Unregister(RigidBody& b);

@@ -140,7 +140,7 @@ TEST(ZRCellTemplates, LanesAndWaypointsAreConsistent) {
             EXPECT_TRUE(t.destinations.empty());
         }
 
-        // Junctions signal their turns; the stem of a T gives way; crosses run on lights.
+        // Junctions signal their turns; the stem of a T gives way.
         if (IsKind(t, {ZRCellKind::Cross, ZRCellKind::TJunction, ZRCellKind::TJunction4Lane, ZRCellKind::TJunctionOverpass})) {
             bool left = false, right = false, yields = false;
             for (const ZRWaypointSpec& wp : t.waypoints) {
@@ -150,8 +150,9 @@ TEST(ZRCellTemplates, LanesAndWaypointsAreConsistent) {
             }
             EXPECT_TRUE(left && right && yields);
         }
+        // Crosses with lights run two phases; those without give way (above).
         if (t.kind == ZRCellKind::Cross) {
-            ASSERT_EQ(t.signalGroups.size(), 2u);
+            if (!t.signalGroups.empty()) ASSERT_EQ(t.signalGroups.size(), 2u);
             for (const auto& g : t.signalGroups) {
                 EXPECT_FALSE(g.empty());
                 for (int w : g) EXPECT_TRUE(t.waypoints[w].stopLine);

@@ -181,6 +181,33 @@ void PedestrianTargets(const ZRCellTemplate& t, ZRCellData& record, Rng& rng) {
     record.maxnpcs = rng.Range(1, 3);
 }
 
+// Props with behaviour by the road: now and then a breakable fence along a country straight, a
+// tree birds fly up from beside it, and a zebra crossing over a town street.
+void RoadsideProps(const ZRCellTemplate& t, CellPlan& plan, Rng& rng, bool town) {
+    if (t.kind != ZRCellKind::Straight) return;
+    const float lateral = ZRCellTemplateBuilder::HalfWidth(1);
+    if (town) {
+        if (!rng.Chance(0.4)) return;
+        const int32_t side = (t.exits & ZRNorth) ? ZRNorth : ZRWest;
+        const Vec3 axis = -ZRCellTemplateBuilder::Inward(side);
+        const Vec3 at = axis * 18.0f;
+        // Stripes run along the road: the crossing's x is across it.
+        plan.Add(A::kCrossing, at, ZRCellTemplateBuilder::YawOf(axis), 0);
+        return;
+    }
+    if (rng.Chance(0.35)) {
+        const auto spots = Roadside(t, lateral + 6.0f, {rng.Chance(0.5) ? -20.0f : 20.0f});
+        if (!spots.empty() && plan.Free(spots[0].first, 1.0f, 1.0f)) {
+            // Along the road (the fence's length on its x).
+            plan.Add(A::kBreakableFence, spots[0].first, spots[0].second + 90, 5.0f).custom = List({5});
+        }
+    }
+    if (rng.Chance(0.3)) {
+        const auto spots = Roadside(t, lateral + 6.0f, {rng.Chance(0.5) ? -35.0f : 35.0f});
+        if (!spots.empty() && plan.Free(spots[0].first, 1.0f, 1.0f)) plan.Add(A::kBirdSpot, spots[0].first, spots[0].second, 3.2f);
+    }
+}
+
 const int32_t kTownHouses[] = {A::kSmallHouse, A::kGabledHouse, A::kApartments, A::kShop, A::kOffice, A::kSmallHouse};
 const int32_t kTrees[] = {A::kPine, A::kPine, A::kOak, A::kBirch, A::kBush};
 
@@ -252,6 +279,7 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
         }
         for (int i = 0; i < 4; ++i) plan.Scatter(kTrees[rng.Range(2, 4)], 2.5f, 2, false);
         PedestrianTargets(t, record, rng);
+        RoadsideProps(t, plan, rng, true);
         return;
     }
 
@@ -297,4 +325,5 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
     if (t.kind == ZRCellKind::Straight && rng.Chance(0.15))
         for (const auto& [p, yaw] : Roadside(t, 7, {30})) plan.Add(A::kSpeedSign, p, yaw, 0.5f);
     if (t.kind == ZRCellKind::DeadEnd) plan.Scatter(A::kStoneWall, 5.2f, 4, true, 12);
+    RoadsideProps(t, plan, rng, false);
 }

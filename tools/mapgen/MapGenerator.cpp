@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AssetPlacer.h"
+#include "JunctionSignals.h"
 #include "ZR/ZRCellKey.h"
 #include "ZR/templates/ZRCellTemplates.h"
 
@@ -26,7 +27,8 @@ MapGenerator::GridCell* MapGenerator::At(int32_t x, int32_t y) {
 }
 
 bool MapGenerator::Build(std::string& error) {
-    return Rasterise(error) && MarkFeatures(error) && Heights(error) && PickTemplates(error) && (WriteRecords(), true);
+    return Rasterise(error) && MarkFeatures(error) && Heights(error) && PickTemplates(error) &&
+           ChooseJunctionSignals(_grid, error) && (WriteRecords(), true);
 }
 
 bool MapGenerator::Rasterise(std::string& error) {
