@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImageEffects.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/TransformTween.h"
@@ -26,6 +27,7 @@
 #include "vehicle/CameraFreeView.h"
 #include "vehicle/CameraSmoothFollow.h"
 #include "vehicle/CameraTopFollow.h"
+#include "vehicle/EffectController.h"
 #include "vehicle/GamepadPlayerInput.h"
 #include "vehicle/PlayerInputSet.h"
 #include "vehicle/templates/CargoTemplates.h"
@@ -61,6 +63,12 @@ platform::Camera* BuildCamera(platform::Scene& scene) {
     top->MaxSpeed = 20;
     top->SetEnabled(false);
     eye->AddComponent<LODcam>();
+    // Image effects, on at the highest graphics quality only.
+    auto* effects = eye->AddComponent<EffectController>();
+    effects->Glow = eye->AddComponent<platform::GlowEffect>();
+    effects->ColorCorrection = eye->AddComponent<platform::ColorCorrectionEffect>();
+    effects->Vignette = eye->AddComponent<platform::VignetteEffect>();
+    effects->Antialiasing = eye->AddComponent<platform::AntialiasingEffect>();
     return camera;
 }
 
