@@ -1,16 +1,17 @@
 #pragma once
 #include <any>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/json/Json.h"
 
 // One answer of the game server, read from its parsed dictionary. Members that are missing, or
-// not of their kind, leave their field empty. The request layer sends nothing in this game, so
-// no answer ever comes; the handlers that read these stand ready for one.
+// not texts where texts are expected, leave their field empty.
 class APIResponse {
 public:
-    APIResponse() = default;
+    using Callback = std::function<void(const APIResponse&)>;
+
     explicit APIResponse(platform::JsonValue dict, std::any context = {});
 
     const platform::JsonValue& Dict() const { return _dict; }
@@ -19,13 +20,13 @@ public:
     const std::optional<std::string>& Error() const { return _error; }
     const std::optional<std::string>& ErrorDescription() const { return _error_description; }
     const platform::JsonValue& Data() const { return _data; }
-    // A new login token.
     const std::optional<std::string>& Token() const { return _token; }
     const std::any& Context() const { return _context; }
 
-    // The server said "ok". Anything else, a missing status too, is a failure: a failure must
-    // never read as success.
-    bool IsResponseSuccess() const { return _status && *_status == "ok"; }
+    // Success only for the status "ok"; the status is left as it came.
+    bool IsResponseSuccess() const { return _status == "ok"; }
+    // The error code, or the empty text.
+    std::string ErrorCode() const { return _error.value_or(""); }
 
 private:
     platform::JsonValue _dict;

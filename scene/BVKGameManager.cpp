@@ -6,6 +6,7 @@
 #include "ZR/ZRPlayer.h"
 #include "data/GameDataProperties.h"
 #include "data/LocalPlayer.h"
+#include "data/QualityLevels.h"
 #include "data/VehicleProperties.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/Runtime.h"
@@ -88,6 +89,7 @@ void BVKGameManager::OnStarted() {
     for (size_t i = 0; i < PlayerInputs.size(); ++i)
         if (PlayerInput* variant = PlayerInputs[i].Get()) variant->Object()->SetActive(static_cast<int>(i) == mode);
 
+    ApplyQualityLevel(Local().GameQuality);
     if (platform::Camera* camera = MainCamera.Get())
         camera->SetFarClip(Local().GameQuality == BVKQuality::eLow ? GetLowQualityCameraFarClip() : kFarClip);
 

@@ -79,11 +79,13 @@ bool ParseMapDescription(const std::string& text, MapDescription& out, std::stri
             else
                 out.version = n[0];
         } else if (cmd == "road" || cmd == "highway") {
-            const size_t count = w.size() - 1;
-            if (count < 4 || count % 2 != 0 || !ints(1, count)) return fail(cmd + " x y x y ...");
+            const bool winding = w.size() > 1 && w[1] == "winding";
+            const size_t first = winding ? 2 : 1, count = w.size() - first;
+            if (count < 4 || count % 2 != 0 || !ints(first, count)) return fail(cmd + " [winding] x y x y ...");
             MapDescription::Road r;
             r.lanes = cmd == "highway" ? 2 : 1;
             r.line = number;
+            r.winding = winding;
             for (size_t i = 0; i < n.size(); i += 2) r.points.push_back({n[i], n[i + 1]});
             out.roads.push_back(r);
         } else if (cmd == "town") {
