@@ -41,7 +41,9 @@ void CarGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject*) {
     platform::QueryFilter ground;
     ground.layers = platform::LayerBit(kGroundLayer);
     if (platform::PhysicsWorld* world = platform::PhysicsWorld::Find())
-        if (world->Raycast(position, Vec3(0, -1, 0), kGroundProbeLength, hit, ground))
+        // From a little above the spawn point, which lies on the road: a probe starting on the
+        // surface itself can miss it and find whatever lies below.
+        if (world->Raycast(position + Vec3(0, kGroundProbeRise, 0), Vec3(0, -1, 0), kGroundProbeLength + kGroundProbeRise, hit, ground))
             position = hit.point + Vec3(0, kSpawnLift, 0);
 
     SceneObject* vehicle = platform::Instantiate(*prefab, *Object()->OwnerScene(), nullptr, position, spawn->Rotation());
