@@ -16,10 +16,12 @@
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/TransformTween.h"
+#include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSystem.h"
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
 #include "scene/DrivingLevels.h"
+#include "scene/PerformanceStats.h"
 #include "scene/Sheet_913_manager.h"
 #include "traffic/templates/NPCPrefabs.h"
 #include "traffic/templates/PropPrefabs.h"
@@ -121,6 +123,7 @@ void BuildWorld(platform::Scene& scene) {
 
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
+    managerObject->AddComponent<PerformanceStats>()->StatsLabel = hud.frameRate;
     auto* manager = managerObject->AddComponent<BVKGameManager>();
     manager->LocalTestVehicle = WorldSceneValues::kTestVehicle;
     manager->MainCamera = camera;
