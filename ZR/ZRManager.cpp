@@ -13,7 +13,7 @@
 #include "ZR/ZRMapResources.h"
 #include "ZR/ZRMinimapReadiness.h"
 #include "ZR/ZRNPCTarget.h"
-#include "ZR/ZRPedestrianHooks.h"
+#include "ZR/ZRNPCMovement.h"
 #include "ZR/ZRTrafficRelease.h"
 #include "data/KVTools.h"
 #include "platform/core/Scene.h"
@@ -328,7 +328,7 @@ void ZRManager::SpawnCellNPCs(ZRCell& cell, const ZRCellData& record) {
         }
         for (const ZRNPCData& data : *record.npctargets) {
             ZRNPCTarget* target = _npctmap[data.id];
-            auto& next = target->NextTargets();
+            auto& next = target->NextTargets;
             if (next.size() != data.targets.size()) next.assign(data.targets.size(), {});
             for (size_t i = 0; i < data.targets.size(); ++i) {
                 auto it = _npctmap.find(data.targets[i]);
@@ -389,13 +389,13 @@ SceneObject* ZRManager::GetNPC() {
         --NPCCap;
     }
     if (npc)
-        if (ZRPedestrianHooks* hooks = ZRPedestrianHooks::Current()) hooks->SetAlive(*npc);
+        if (auto* walker = npc->GetComponent<ZRNPCMovement>()) walker->SetDead(false);
     return npc;
 }
 
 void ZRManager::ReleaseNPC(SceneObject* npc) {
     if (!npc) return;
-    if (ZRPedestrianHooks* hooks = ZRPedestrianHooks::Current()) hooks->ForgetPrevTarget(*npc);
+    if (auto* walker = npc->GetComponent<ZRNPCMovement>()) walker->SetPrevTarget(nullptr);
     _npcCache.push_back(npc);
     npc->SetParent(nullptr);
     npc->SetActive(false);

@@ -8,7 +8,9 @@
 //   eHigh -> 3: everything, image effects and birds included
 int EngineQualityLevel(BVKQuality quality);
 
-// Levels from which the renderer draws the sun's shadows, and the camera's image effects run.
+// Levels from which the truck's mirrors show, the renderer draws the sun's shadows, and the
+// camera's image effects run.
+inline constexpr int kMirrorQualityLevel = 1;
 inline constexpr int kShadowQualityLevel = 1;
 inline constexpr int kImageEffectsQualityLevel = 3;
 

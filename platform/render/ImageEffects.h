@@ -7,8 +7,8 @@ namespace platform {
 // Bright parts of the picture (lamps, the sun on white paint) bleed a soft glow around them.
 class GlowEffect : public ImageEffect {
 public:
-    float Threshold = 0.8f;  // brightness (0..1) where the glow starts
-    float Intensity = 0.6f;
+    float Threshold = 0.85f;  // brightness (luminance, 0..1) where the glow starts
+    float Intensity = 0.5f;
     void Describe(PostEffects& effects) const override;
 };
 

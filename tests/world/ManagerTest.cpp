@@ -277,8 +277,8 @@ TEST_F(ManagerTest, PedestrianSlotsStopWhenOnlyUsedTargetsAreLeftAndTargetsComeB
     ZRCell* other = manager->GetCell(0, 1, 0, -1, ZREast, nullptr);
     ASSERT_EQ(other->NPCTargets().size(), 2u);
     EXPECT_EQ(other->NPCTargets()[0].Get(), target) << "the pooled target is reused";
-    EXPECT_EQ(other->NPCTargets()[0]->NextTargets()[0].Get(), other->NPCTargets()[1].Get());
-    EXPECT_EQ(other->NPCTargets()[1]->NextTargets()[0].Get(), other->NPCTargets()[0].Get());
+    EXPECT_EQ(other->NPCTargets()[0]->NextTargets[0].Get(), other->NPCTargets()[1].Get());
+    EXPECT_EQ(other->NPCTargets()[1]->NextTargets[0].Get(), other->NPCTargets()[0].Get());
     EXPECT_EQ(other->NPCTPs().size(), 1u);
 }
 

@@ -181,7 +181,7 @@ uniform vec2 uTexel;       // of the source
 uniform float uThreshold;
 vec3 Bright(vec2 uv) {
     vec3 c = texture(uSource, uv).rgb;
-    float b = max(c.r, max(c.g, c.b));
+    float b = dot(c, vec3(0.2126, 0.7152, 0.0722));
     float k = clamp((b - uThreshold) / (1.0 - uThreshold), 0.0, 1.0);
     return c * k * k;
 }
