@@ -134,7 +134,8 @@ public:
     virtual void OnTrailerBtn() {}
     virtual void OnFuelStationBtn() {}
     virtual void OnHelp() {}
-<<<<<<< HEAD
+    // Roadside help paid for: the fade cycle that tows or refuels.
+    virtual void OnPayCompleted() {}
 
     // Navigation (BVKGameManagerNavigation.cpp): the world's events, the routes the GPS asks for,
     // the arrows of the truck's cell and of cargo and fuel cells, the route distance on the HUD,
@@ -170,14 +171,6 @@ public:
     const std::shared_ptr<Job>& CurrentJob() const { return _job; }
     void SetCurrentJob(std::shared_ptr<Job> job) { _job = std::move(job); }
     bool IsLightTruck() const;
-=======
-    // Roadside help paid for: the fade cycle that tows or refuels.
-    virtual void OnPayCompleted() {}
-    virtual void OnZRPathUpdated(const std::any&) {}
-    virtual void OnZRTargetReached(const std::any&) {}
-    virtual void OnZRCellChanged(const std::any&) {}
-    virtual void OnZRNextTarget(const std::any&) {}
->>>>>>> main
 
     void OnCreated() override;
     void OnStarted() override;

@@ -301,7 +301,6 @@ void Runtime::Step(float realDelta) {
     _inFrame = false;
 }
 
-<<<<<<< HEAD
 void Runtime::ShiftWorld(const Vec3& offset, const std::function<bool(const SceneObject&)>& stays) {
     if (offset == Vec3(0)) return;
     for (Scene* scene : _scenes.Loaded()) {
@@ -314,7 +313,8 @@ void Runtime::ShiftWorld(const Vec3& offset, const std::function<bool(const Scen
     }
     for (auto* s : std::vector<RuntimeSystem*>(_systems)) s->WorldShifted(offset);
     ForEachLive([&offset](Component& c) { c.OnWorldShifted(offset); });
-=======
+}
+
 void Runtime::NotifyQuitting() {
     if (_quitting) return;
     _quitting = true;
@@ -322,7 +322,6 @@ void Runtime::NotifyQuitting() {
     size_t count = _live.size();
     for (size_t i = 0; i < count; ++i)
         if (Component* c = _live[i]) c->OnQuitting();
->>>>>>> main
 }
 
 void Runtime::StepFrames(int frames, float delta) {
