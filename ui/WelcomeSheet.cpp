@@ -175,6 +175,14 @@ void WelcomeSheet::OnAdFuelCallback(int32_t litres) {
 // ---------------------------------------------------------------------------------------------
 // Game server: requests
 
+void WelcomeSheet::Send(APIManager& api, const char* url, const platform::JsonValue& request,
+                        void (WelcomeSheet::*handler)(const APIResponse&)) {
+    platform::Ref<WelcomeSheet> self(this);
+    api.SendRequest(url, request, [self, handler](const APIResponse& r) {
+        if (WelcomeSheet* s = self.Get()) (s->*handler)(r);
+    });
+}
+
 void WelcomeSheet::Introduce() {
     APIManager* api = _api.Get();
     if (!api || !_local) return;
@@ -186,10 +194,7 @@ void WelcomeSheet::Introduce() {
     request.Set("device", "");
     request.Set("description", KVTools::GetDeviceDescription());
     request.Set("platform", static_cast<int32_t>(0));
-    platform::Ref<WelcomeSheet> self(this);
-    api->SendRequest("/introduce/", request, [self](const APIResponse& r) {
-        if (WelcomeSheet* s = self.Get()) s->IntroduceCallback(r);
-    });
+    Send(*api, "/introduce/", request, &WelcomeSheet::IntroduceCallback);
 }
 
 void WelcomeSheet::SaveProfile(Profile& profile) {
@@ -203,10 +208,7 @@ void WelcomeSheet::SaveProfile(Profile& profile) {
         request.Set("name", profile.Name().value_or(""));
         request.Set("id", profile.ID());
     }
-    platform::Ref<WelcomeSheet> self(this);
-    api->SendRequest("/save/", request, [self](const APIResponse& r) {
-        if (WelcomeSheet* s = self.Get()) s->SaveProfileCallback(r);
-    });
+    Send(*api, "/save/", request, &WelcomeSheet::SaveProfileCallback);
 }
 
 void WelcomeSheet::CheckServerSaveGame() {
@@ -217,10 +219,7 @@ void WelcomeSheet::CheckServerSaveGame() {
     request.Set("id", profile.ID());
     request.Set("device", "");
     request.Set("savekey", profile.SaveKey().value_or(""));
-    platform::Ref<WelcomeSheet> self(this);
-    api->SendRequest("/getsave/", request, [self](const APIResponse& r) {
-        if (WelcomeSheet* s = self.Get()) s->GetSaveCallback(r);
-    });
+    Send(*api, "/getsave/", request, &WelcomeSheet::GetSaveCallback);
 }
 
 void WelcomeSheet::OnRateOk() {
@@ -229,10 +228,7 @@ void WelcomeSheet::OnRateOk() {
     JsonValue request = JsonValue::MakeDict();
     request.Set("id", _local->ActiveProfile().ID());
     request.Set("token", _local->Token.value_or(""));
-    platform::Ref<WelcomeSheet> self(this);
-    api->SendRequest("/rate/", request, [self](const APIResponse& r) {
-        if (WelcomeSheet* s = self.Get()) s->RateCallback(r);
-    });
+    Send(*api, "/rate/", request, &WelcomeSheet::RateCallback);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@ namespace platform {
 class AudioClip;
 class UiButton;
 }  // namespace platform
+class APIManager;
 class GarageSheet;
 class RatePrompt;
 class VehicleProperties;
@@ -75,6 +76,9 @@ public:
     static int FuelPercent(float fuel, float tank);
 
 private:
+    // Hands a request to the request layer with one of the answer handlers above.
+    void Send(APIManager& api, const char* url, const platform::JsonValue& request,
+              void (WelcomeSheet::*handler)(const APIResponse&));
     VehicleProperties* CurrentVehicle() const;
     void ToastLines(const std::string& text);
     void ShowConnectionFailed();

@@ -56,16 +56,6 @@ protected:
         api = Find<APIManager>();
         Toasts();  // forget the first run's
     }
-    // Every toast since the last call: the one shown and those waiting.
-    std::vector<std::string> Toasts() {
-        auto* bar = Find<KVNotification>();
-        std::vector<std::string> out;
-        if (bar->OnDisplay()) out.push_back(bar->Object()->GetComponent<UiLabel>()->Text());
-        for (const std::string& t : bar->Waiting()) out.push_back(t);
-        bar->CancelActiveMessage(true);
-        bar->Object()->GetComponent<UiLabel>()->SetText("");
-        return out;
-    }
     Profile& Company() { return LocalPlayer::Instance().ActiveProfile(); }
 
     WelcomeSheet* welcome = nullptr;
