@@ -58,6 +58,7 @@ VehicleProperties* WelcomeSheet::CurrentVehicle() const {
 void WelcomeSheet::ActivateSheet() {
     UpdateFunds();
     BVKMenuSheet::ActivateSheet();
+    if (platform::UiButton* refill = FuelBtn.Get()) refill->Object()->SetActive(static_cast<bool>(ShowFuelDialog));
     UpdateFuelUI(CurrentVehicle());
 }
 
@@ -140,10 +141,8 @@ void WelcomeSheet::StartPlayGame() {
 void WelcomeSheet::OnBuyFuel() {
     VehicleProperties* vehicle = CurrentVehicle();
     EngineProperties* engine = vehicle ? vehicle->GetEngine() : nullptr;
-    if (Busy() || !engine || !_local) return;
-    // The fuel dialog opens here with: the tank, vehicle->Fuel(), _local->FuelPrice,
-    // _local->AdValue, adverts allowed.
-    platform::Log::Warning("WelcomeSheet: the fuel dialog is not in the menu yet");
+    if (Busy() || !engine || !_local || !ShowFuelDialog) return;
+    ShowFuelDialog(engine->Tank, static_cast<float>(vehicle->Fuel()), _local->FuelPrice, _local->AdValue);
 }
 
 void WelcomeSheet::OnBuyFuelCallback(float litres, float tankCapacity, float fuelPrice) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "data/Profile.h"
@@ -40,6 +41,9 @@ public:
     platform::Ref<MenuSheet> Loadlevel;
     platform::Ref<MenuSheet> ExitGame;
     std::shared_ptr<platform::AudioClip> StartEngine;
+    // Opens the fuel dialog in its menu form (tank capacity, fuel, fuel price, advert value);
+    // the scene sets it. Without it the refill button is hidden.
+    std::function<void(float, float, float, int32_t)> ShowFuelDialog;
     platform::Ref<RatePrompt> Rate;
     platform::Ref<MenuSheet> Controls;
 

@@ -273,5 +273,19 @@ TEST_F(Server, FuelShownAndBought) {
     EXPECT_EQ(truck->Fuel(), 400);
 }
 
+TEST_F(Server, TheRefillOpensTheFuelDialogAndIsHiddenWithoutOne) {
+    EXPECT_FALSE(welcome->FuelBtn->Object()->ActiveSelf());
+    std::vector<float> asked;
+    welcome->ShowFuelDialog = [&asked](float tank, float fuel, float price, int32_t ad) {
+        asked = {tank, fuel, price, static_cast<float>(ad)};
+    };
+    Click("Options");
+    Click("BackButton");
+    ASSERT_TRUE(welcome->FuelBtn->Object()->ActiveSelf());
+    LocalPlayer::Instance().FuelPrice = 1.5f;
+    Click("FuelBtn");
+    EXPECT_EQ(asked, (std::vector<float>{400, 100, 1.5f, 70}));
+}
+
 }  // namespace
 }  // namespace menu_test
