@@ -19,6 +19,7 @@
 #include "platform/ui/UiSystem.h"
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
+#include "scene/MinimapHud.h"
 #include "traffic/templates/NPCPrefabs.h"
 #include "traffic/templates/PropPrefabs.h"
 #include "ui/KVNotification.h"
@@ -114,6 +115,7 @@ void BuildWorld(platform::Scene& scene) {
     light->SetIntensity(1.05f);
 
     DrivingHud hud = DrivingHud::Build(scene);
+    MinimapHud::Build(scene, *hud.root, light);
 
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
