@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,11 @@
 #include "scene/KeyedObjectPool.h"
 #include "scene/MaterialMap.h"
 
+class APIResponse;
 class GamepadPlayerInput;
 class GameMenuHelper;
+class QuitConfirmUI;
+class Stats;
 class KVNotification;
 class PlayerInput;
 class VehicleInputManager;
@@ -74,23 +78,62 @@ public:
     void SpawnLocalVehicle(int32_t vehicleId, platform::SceneObject* spawnObject) override;
     TrafficWaypoint* GetPlayerVehicleWaypoint() override;
 
-    // HUD buttons: next camera, headlamps (night scenes), cruise control.
+    // ---- HUD buttons, statistics and leaving the drive (BVKGameManagerQuit.cpp) ----
+    static constexpr const char* kSessionExpiredText = "Your session has expired!\nLet's restart the game.";
+    static constexpr const char* kNoInternetText = "Please check your Internet connection!";
+    static constexpr const char* kNotEnoughMoneyText = "Not enough money!";
+
+    // HUD buttons: next camera, headlamps (night scenes), cruise control; each does nothing
+    // without a truck.
     void ChangeCamera();
     void ChangeHeadlights();
     void OnCruiseControl();
     void CruiseCallaback(const std::any& on);
+    // Shows or hides the camera buttons' panel; the game does not call it.
+    void ShowDriverCamera(bool show);
 
-    // Handlers that the job cycle, fuel and help, navigation and quitting fill in; the HUD and
-    // the world are already wired to them.
-    virtual void OnExitButton() {}
-    virtual void ShowQuitConfirm() {}
-    virtual void OnQuit_No() {}
-    virtual void OnQuit_Yes() {}
-    virtual void OnQuitApp() {}
+    // The drive's statistics record, made on first use in the active profile.
+    ::Stats& DriveStats();
+
+    // The pause panel: time stops and audio pauses while it shows. No (and Escape) saves and
+    // drives on; Yes leaves for the menu; Quit saves and quits the game.
+    void ShowQuitConfirm();
+    void OnExitButton() { ShowQuitConfirm(); }
+    void OnQuit_No();
+    void OnQuit_Yes() { OnQuitToMenu(false); }
+    // Saves, then fades to black and loads the menu through the loader. isEnd leaves the drive's
+    // statistics as they are.
+    void OnQuitToMenu(bool isEnd);
+    void StartLevelLoad();
+    void OnQuitApp();
+    // The application stops some other way: the window closed, a quit signal, the end of a
+    // limited run.
+    void OnQuitting() override;
+
+    // Persists the drive: the statistics (play time, the distance and fuel of this visit for a
+    // job in progress), the truck's camera and fuel, the vehicle's mileage, and the save. Runs
+    // once per drive, synchronously, before any way out; later calls do nothing. Reached by
+    // whatever leaves the game (the quit dialog) through PersistCurrentDrive.
+    void PersistDrive(bool withStatistics = true);
+    bool DrivePersisted() const { return _persisted; }
+    // Persists the live drive, if there is one; false without.
+    static bool PersistCurrentDrive();
+
+    // Game-server answers (none arrives in this game: the request layer sends nothing).
+    void HandleResponseError(const APIResponse& r);
+    void RestartGameCallback();
+    void OnAdCompleted(const APIResponse& r);
+    void OnPayCompleted(const APIResponse& r);
+    void OnRewardAdCompleted(const APIResponse& r);
+
+    // Handlers that the job cycle, fuel and help and navigation fill in; the HUD and the world
+    // are already wired to them.
     virtual void OnTrailerBtn() {}
     virtual void OnFuelStationBtn() {}
     virtual void OnOpenGPSBtn() {}
     virtual void OnHelp() {}
+    // Roadside help paid for: the fade cycle that tows or refuels.
+    virtual void OnPayCompleted() {}
     virtual void OnZRPathUpdated(const std::any&) {}
     virtual void OnZRTargetReached(const std::any&) {}
     virtual void OnZRCellChanged(const std::any&) {}
@@ -105,6 +148,11 @@ private:
     void BindHud();
     void Subscribe();
     bool QuitConfirmShowing() const;
+    QuitConfirmUI* QuitPanel() const;
+    void HideQuitConfirm();
+    // The truck's camera and fuel into the player state, then the save.
+    void SaveGame();
+    void ShowFrameRate();
 
     double _gameStartTime = 0;
     platform::Ref<platform::SceneObject> _spawnPoint;
@@ -117,4 +165,7 @@ private:
     bool _checkFuel = true;
     KeyedObjectPool _objectCache;
     ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};
+    std::shared_ptr<::Stats> _stats;
+    bool _persisted = false;
+    bool _leaving = false;
 };

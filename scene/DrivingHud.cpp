@@ -13,6 +13,8 @@
 #include "platform/ui/UiSprite.h"
 #include "scene/GameMenuHelper.h"
 #include "ui/DialogPrefabs.h"
+#include "ui/QuitConfirmPrefab.h"
+#include "ui/QuitConfirmUI.h"
 
 using namespace platform;
 
@@ -105,6 +107,15 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     fuel->SetForeground(fillSprite);
     fuel->SetValue(1);
 
+    // The pause button, right of the funds.
+    SceneObject* pause = Anchored(ui, "Pause", UiAnchor::Side::TopLeft, {290, -40});
+    UiButton* exit = Button(*pause, "ExitButton", "PAUSE", {0, 0}, {120, 48});
+
+    // Frame-rate read-out, under the fuel gauge; shown only when asked for.
+    SceneObject* rate = Anchored(ui, "FrameRate", UiAnchor::Side::TopLeft, {24, -150});
+    UiLabel* rateLabel = Label(*rate, "Stats", "", 18, {0, 0}, UiLabel::HAlign::Left);
+    rateLabel->Object()->SetActive(false);
+
     // Route distance, top right (empty until a route is set).
     SceneObject* route = Anchored(ui, "Route", UiAnchor::Side::TopRight, {-110, -40});
     UiLabel* routeLabel = Label(*route, "Distance", "", 26, {0, 0});
@@ -131,7 +142,15 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     helper->CameraName = cameraName;
     helper->CruiseControl = cruise;
     helper->Headlights = lights;
+    QuitConfirmUI* quit = QuitConfirmPrefab::Build(ui);
+    helper->ExitButton = exit;
+    helper->QuitConfirm = quit->Object();
+    helper->QuitNo = quit->NoButton;
+    helper->QuitYes = quit->YesButton;
+    helper->QuitApp = quit->QuitButton;
+    helper->HelpButton = quit->HelpButton;
     hud.helper = helper;
+    hud.frameRate = rateLabel;
 
     DialogPrefabs::BuildOverlay(ui);
     DialogPrefabs::BuildMessageBox(ui);

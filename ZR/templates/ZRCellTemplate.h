@@ -59,6 +59,7 @@ struct ZRCellTemplate {
     std::string name;
     ZRCellKind kind = ZRCellKind::Straight;
     ZRRoadStyle style = ZRRoadStyle::Country;
+    ZRRoadBend bend = ZRRoadBend::None;
     ZRDirectionSet exits = 0;
     // Lane slots per side (order North, South, West, East): indices into waypoints. Entry slot i
     // is the first waypoint of lane i after the border, exit slot i the last before it.

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "ZR/templates/ZRCellTemplateBuilder.h"
+#include "ZR/templates/ZRGradeTemplates.h"
 #include "ZR/templates/ZRNavigationTemplates.h"
+#include "ZR/templates/ZRRoadSpeeds.h"
 #include "ZR/templates/ZRRouteArrows.h"
 
 using platform::Vec3;
@@ -12,13 +14,8 @@ using B = ZRCellTemplateBuilder;
 
 namespace {
 
-// Speed limits, km/h.
-constexpr float kTown = 50, kCountry = 80, kHighway = 100;
-constexpr float kTownCurve = 40, kCountryCurve = 60, kHighwayCurve = 80;
-constexpr float kJunction = 30, kRoundabout = 30, kTurnaround = 20, kYard = -1;
+using namespace zr_speeds;
 constexpr float kBox1 = 11, kBox2 = 16;  // junction box half sizes for one- and two-lane roads
-
-float StyleSpeed(ZRRoadStyle s) { return s == ZRRoadStyle::Town ? kTown : s == ZRRoadStyle::Highway ? kHighway : kCountry; }
 
 ZRCellTemplate Straight(int32_t id, const char* name, ZRRoadStyle style, int32_t a, int lanes) {
     B b(id, name, ZRCellKind::Straight, style);
@@ -27,10 +24,7 @@ ZRCellTemplate Straight(int32_t id, const char* name, ZRRoadStyle style, int32_t
 }
 
 ZRCellTemplate Ramp(int32_t id, const char* name, ZRRoadStyle style, int32_t rising, int lanes) {
-    B b(id, name, ZRCellKind::Ramp, style);
-    b.SetRise(rising, ZRCellTemplates::kRampRise);
-    b.StraightRoad(rising, lanes, GetOppositeDirection(rising), lanes, StyleSpeed(style));
-    return b.Finish();
+    return ZRGradeTemplates::Grade(id, name, style, rising, lanes, ZRCellTemplates::kRampRise, ZRRoadBend::None);
 }
 
 ZRCellTemplate LaneChange(int32_t id, const char* name, int32_t wide) {
@@ -349,6 +343,7 @@ std::vector<ZRCellTemplate> BuildAll() {
     all.push_back(Site(66, "Highway services, W-E, north side", K::FuelStationCell, S::Highway, ZRWest, ZRNorth, 2));
     all.push_back(Site(67, "Highway services, W-E, south side", K::FuelStationCell, S::Highway, ZRWest, ZRSouth, 2));
     all.push_back(Cross(90, "Country cross-roads, west-east gives way", S::Country, 1, false));
+    ZRGradeTemplates::AddBendsAndGrades(all);
     return all;
 }
 

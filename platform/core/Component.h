@@ -28,6 +28,9 @@ struct Contact;
 //   OnGui          every frame, in the GUI pass after rendering.
 //   OnDisabled     when disabled, deactivated or before destruction.
 //   OnDestroyed    at the end of the frame in which the object or component was destroyed.
+//   OnQuitting     once, when the application is about to stop (the window closed, a signal,
+//                  the end of a limited run, a quit asked for), before anything is torn down:
+//                  the last moment to save.
 //
 // Components enabled during a frame get OnStarted at the start of the next one. Deactivating an
 // object stops its components' routines. Trigger and contact hooks are called by the physics step;
@@ -62,6 +65,7 @@ public:
     virtual void OnGui() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
+    virtual void OnQuitting() {}
 
     virtual void OnTriggerBegin(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}

@@ -300,6 +300,15 @@ void Runtime::Step(float realDelta) {
     _inFrame = false;
 }
 
+void Runtime::NotifyQuitting() {
+    if (_quitting) return;
+    _quitting = true;
+    // Components made live by a hook wait for a frame that never comes.
+    size_t count = _live.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = _live[i]) c->OnQuitting();
+}
+
 void Runtime::StepFrames(int frames, float delta) {
     for (int i = 0; i < frames; ++i) Step(delta);
 }

@@ -58,6 +58,10 @@ public:
 
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
+    // The application stops: OnQuitting of every live component, once per runtime. The host
+    // calls it when its loop ends, whatever ended it; later calls do nothing.
+    void NotifyQuitting();
+    bool Quitting() const { return _quitting; }
 
     // Services by type: the store, renderer, input, audio, physics... A service that is a
     // RuntimeSystem joins the frame loop.
@@ -139,6 +143,7 @@ private:
     int _batchDepth = 0;
     double _physicsAccumulator = 0;
     bool _quitRequested = false;
+    bool _quitting = false;
     bool _inFrame = false;
 };
 

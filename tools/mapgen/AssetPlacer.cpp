@@ -153,6 +153,36 @@ std::vector<std::pair<Vec3, float>> Roadside(const ZRCellTemplate& t, float late
     return out;
 }
 
+// Beside the road's centre line (the template's first strip of asphalt), every `spacing` metres
+// on both sides, facing along the road: rails and fences that follow a bending road.
+std::vector<std::pair<Vec3, float>> AlongRoad(const ZRCellTemplate& t, float lateral, float spacing) {
+    std::vector<std::pair<Vec3, float>> out;
+    const ZRSurfaceSpec* road = nullptr;
+    for (const ZRSurfaceSpec& s : t.surfaces)
+        if (s.kind == ZRSurfaceSpec::Kind::Asphalt && s.line.size() >= 2) {
+            road = &s;
+            break;
+        }
+    if (!road) return out;
+    float next = spacing / 2, along = 0;
+    for (size_t i = 0; i + 1 < road->line.size(); ++i) {
+        Vec3 a = road->line[i], b = road->line[i + 1];
+        a.y = b.y = 0;
+        const float len = glm::length(b - a);
+        if (len < 1e-3f) continue;
+        const Vec3 dir = (b - a) / len, across = ZRCellTemplateBuilder::RightOf(dir);
+        for (; next <= along + len; next += spacing) {
+            const Vec3 p = a + dir * (next - along);
+            // The piece's length (its x) along the road.
+            const float yaw = ZRCellTemplateBuilder::YawOf(-across);
+            out.push_back({p + across * lateral, yaw});
+            out.push_back({p - across * lateral, yaw});
+        }
+        along += len;
+    }
+    return out;
+}
+
 void PedestrianTargets(const ZRCellTemplate& t, ZRCellData& record, Rng& rng) {
     const float lateral = ZRCellTemplateBuilder::HalfWidth(1) + 1.25f;
     std::vector<Vec3> spots;
@@ -288,8 +318,7 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
         if (IsJunction(t.kind))
             for (const auto& [p, yaw] : Roadside(t, 14, {-40, 40})) plan.Add(A::kDirectionSign, p, yaw, 2);
         if (t.kind == ZRCellKind::Ramp)
-            for (const auto& [p, yaw] : Roadside(t, 10.2f, {-48, -48, -36, -36, -24, -24, -12, -12, 0, 0, 12, 12, 24, 24, 36, 36, 48, 48}))
-                plan.Add(A::kGuardRail, p, yaw + 90, 0.2f);
+            for (const auto& [p, yaw] : AlongRoad(t, 10.2f, 12)) plan.Add(A::kGuardRail, p, yaw, 0.2f);
         if (t.kind == ZRCellKind::Straight && rng.Chance(0.3))
             for (const auto& [p, yaw] : Roadside(t, 13, {-20})) plan.Add(A::kSpeedSign, p, yaw, 0.5f);
         for (int i = 0; i < 10; ++i) plan.Scatter(kTrees[rng.Range(0, 3)], 3, 6, false);
