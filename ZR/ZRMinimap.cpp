@@ -158,7 +158,8 @@ platform::Routine ZRMinimap::CreateTextures() {
     KeepLighting();
     if (ZRManager* zr = _zr.Get()) zr->SetRenderOnly(true);
     co_await platform::EndOfFrame{};
-    Clock::time_point batch = Clock::now();
+    const Clock::time_point began = Clock::now();
+    Clock::time_point batch = began;
     while (!_keys.empty()) {
         ZRManager* zr = _zr.Get();
         if (!zr) break;
@@ -187,6 +188,8 @@ platform::Routine ZRMinimap::CreateTextures() {
         ++_rendered;
     }
     BuildTiles();
+    Log::Info("ZRMinimap: " + std::to_string(_rendered) + " cells drawn, " + std::to_string(_minimapCells.size()) +
+              " textures, in " + std::to_string(std::chrono::duration<double>(Clock::now() - began).count()) + " s");
     Finish();
 }
 
