@@ -82,11 +82,21 @@ void ZRMinimap::OnFrame() {
         // Without pixels to read there is nothing to draw and nothing to show: the data folder
         // is left alone.
         platform::Renderer* renderer = platform::Renderer::Current();
-        if (renderer && renderer->HasPixels() && _cam) {
-            std::string mapName = ZRMapResources::NameFromPath(zr->SavePath);
-            std::transform(mapName.begin(), mapName.end(), mapName.begin(), [](unsigned char c) { return std::tolower(c); });
-            _cache = std::make_unique<ZRMinimapCache>(platform::DataFolder::Root(), mapName, zr->LevelVersion(), MapTexSize);
+        if (!renderer || !renderer->HasPixels() || !_cam) {
+            // The tiles without pictures, at once.
+            for (const std::string& key : _keys) {
+                int32_t x = 0, y = 0;
+                ZRParseCellKey(key, x, y);
+                const Place place = PlaceOf(x, y);
+                TextureRecord(place.tx, place.ty, false);
+            }
+            BuildTiles();
+            Finish();
+            return;
         }
+        std::string mapName = ZRMapResources::NameFromPath(zr->SavePath);
+        std::transform(mapName.begin(), mapName.end(), mapName.begin(), [](unsigned char c) { return std::tolower(c); });
+        _cache = std::make_unique<ZRMinimapCache>(platform::DataFolder::Root(), mapName, zr->LevelVersion(), MapTexSize);
         StartRoutine(CreateTextures());
         return;
     }
@@ -154,7 +164,6 @@ std::shared_ptr<ZRMinimapTextureData> ZRMinimap::TextureRecord(int32_t tx, int32
 platform::Routine ZRMinimap::CreateTextures() {
     using Clock = std::chrono::steady_clock;
     platform::Renderer* renderer = platform::Renderer::Current();
-    const bool canDraw = _cache != nullptr;
     KeepLighting();
     if (ZRManager* zr = _zr.Get()) zr->SetRenderOnly(true);
     co_await platform::EndOfFrame{};
@@ -168,14 +177,15 @@ platform::Routine ZRMinimap::CreateTextures() {
         int32_t x = 0, y = 0;
         ZRParseCellKey(key, x, y);
         const Place place = PlaceOf(x, y);
-        auto record = TextureRecord(place.tx, place.ty, canDraw);
-        if (record->cache || !canDraw) continue;
+        auto record = TextureRecord(place.tx, place.ty, true);
+        if (record->cache) continue;
 
         if (std::chrono::duration<double>(Clock::now() - batch).count() > kFrameBudgetSeconds) {
             co_await platform::EndOfFrame{};
             batch = Clock::now();
             zr = _zr.Get();
-            if (!zr || !_cam) break;
+            renderer = platform::Renderer::Current();
+            if (!zr || !_cam || !renderer) break;
         }
         const ZRCellData* cellData = zr->Cells().Find(key);
         ZRCell* cell = zr->GetCell(x, y, cellData ? cellData->altitude : 0, -1, ZREast, nullptr);
