@@ -244,6 +244,7 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
     CarGameManager::SpawnLocalVehicle(vehicleId, spawnObject);
     SceneObject* vehicle = LocalVehicle();
     if (had || !vehicle) return;
+    _vehicleId = vehicleId;
     if (!vehicle->GetComponent<ZRPlayer>()) vehicle->AddComponent<ZRPlayer>();
     _vim = vehicle->GetComponent<VehicleInputManager>();
     VehicleInputManager* vim = _vim.Get();

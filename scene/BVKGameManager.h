@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <memory>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 
 class APIResponse;
 class GamepadPlayerInput;
+class Job;
+struct ZRRouteData;
 class GameMenuHelper;
 class QuitConfirmUI;
 class Stats;
@@ -130,14 +133,44 @@ public:
     // are already wired to them.
     virtual void OnTrailerBtn() {}
     virtual void OnFuelStationBtn() {}
-    virtual void OnOpenGPSBtn() {}
     virtual void OnHelp() {}
     // Roadside help paid for: the fade cycle that tows or refuels.
     virtual void OnPayCompleted() {}
-    virtual void OnZRPathUpdated(const std::any&) {}
-    virtual void OnZRTargetReached(const std::any&) {}
-    virtual void OnZRCellChanged(const std::any&) {}
-    virtual void OnZRNextTarget(const std::any&) {}
+
+    // Navigation (BVKGameManagerNavigation.cpp): the world's events, the routes the GPS asks for,
+    // the arrows of the truck's cell and of cargo and fuel cells, the route distance on the HUD,
+    // and moving the world origin to the truck's cell.
+    void OnZRCellChanged(const std::any& arg);
+    void OnZRPathUpdated(const std::any& arg);
+    void OnZRNextTarget(const std::any& arg);
+    void OnZRTargetReached(const std::any& arg);
+    // Follows a route a search found (a pick-up centre chosen in the GPS menu).
+    void OnNavigateToPU(const std::shared_ptr<ZRRouteData>& rd);
+    void OnNavigateToJob();
+    void OnNavigateToFuel();
+    // Routes from the truck's cell to the cell key "x_y" (the job's destination). A key that does
+    // not read as one (a damaged save) routes nowhere and is logged.
+    void NavigateToJobDestination(const std::string& destination);
+    void OnOpenGPSBtn();
+    // The route-search filter of a light truck: cargo centres marked for light trucks.
+    static bool FilterLightCargoCenters(const std::any& assetData);
+    void ShowStartDirectionArrows(const std::shared_ptr<ZRRouteData>& rd);
+    // "N km" for N cells × 6; hidden for a negative count.
+    void SetTravelingDistance(int32_t cells);
+    // Moves the world origin to the truck's cell, and everything in the world with it.
+    void UpdateWorldOrigin();
+    // A fade cycle of the overlay that the manager starts: while the screen is black the world
+    // origin moves to the truck's cell, then whileBlack runs; done runs once the screen is clear.
+    // False when another fade is running (nothing runs then).
+    bool FadeCycle(KVTools::Callback whileBlack, KVTools::Callback done = {});
+    void ResumeNPCs();
+    void SuspendNPCs();
+    static int32_t simpleDes(int32_t x, int32_t y, int32_t x2, int32_t y2);
+    void OnMinimap() {}
+    // The job in progress (the job cycle sets it), or none.
+    const std::shared_ptr<Job>& CurrentJob() const { return _job; }
+    void SetCurrentJob(std::shared_ptr<Job> job) { _job = std::move(job); }
+    bool IsLightTruck() const;
 
     void OnCreated() override;
     void OnStarted() override;
@@ -163,6 +196,10 @@ private:
     bool _managerready = false;
     int32_t _activeCellEntry = 0;
     bool _checkFuel = true;
+    // The automatic route to a pick-up at the start of the drive is still to be tried.
+    bool _spawnNavigate = true;
+    std::shared_ptr<Job> _job;
+    int32_t _vehicleId = -1;
     KeyedObjectPool _objectCache;
     ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};
     std::shared_ptr<::Stats> _stats;
