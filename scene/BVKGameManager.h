@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,8 +15,14 @@
 #include "scene/KeyedObjectPool.h"
 #include "scene/MaterialMap.h"
 
+class CargoBase;
 class GamepadPlayerInput;
 class GameMenuHelper;
+class Job;
+class JobDestination;
+class Stats;
+class ZRCargoCenter;
+class ZRCell;
 class KVNotification;
 class PlayerInput;
 class VehicleInputManager;
@@ -55,9 +62,6 @@ public:
     KeyedObjectPool& ObjectCache() { return _objectCache; }
 
     // Job cargo, cargo centres and parking zones report here and place from the object pool.
-    // The job cycle fills in the two reports.
-    void OnCargoTriggered(bool) override {}
-    void OnCargoCenterLoaded(ZRCargoCenter&, const platform::JsonValue&) override {}
     platform::SceneObject* CreateCacheObject(std::string_view key, const platform::Prefab& prefab,
                                              const platform::Vec3& position, const platform::Quat& rotation) override;
     void ReleaseCacheObject(std::string_view key, platform::SceneObject* object) override;
@@ -87,7 +91,6 @@ public:
     virtual void OnQuit_No() {}
     virtual void OnQuit_Yes() {}
     virtual void OnQuitApp() {}
-    virtual void OnTrailerBtn() {}
     virtual void OnFuelStationBtn() {}
     virtual void OnOpenGPSBtn() {}
     virtual void OnHelp() {}
@@ -95,6 +98,44 @@ public:
     virtual void OnZRTargetReached(const std::any&) {}
     virtual void OnZRCellChanged(const std::any&) {}
     virtual void OnZRNextTarget(const std::any&) {}
+
+    // ---- The job cycle (BVKGameManagerJobs.cpp) ----
+    static constexpr const char* kHeavyTruckText = "You need heavy truck to attach trailers!";
+    static constexpr float kParkingDelay = 0.5f;
+
+    // The job in progress, or none.
+    const std::shared_ptr<Job>& CurrentJob() const { return _job; }
+    void SetCurrentJob(std::shared_ptr<Job> job) { _job = std::move(job); }
+    // The cargo centre at which the player last opened the destination offers.
+    ZRCargoCenter* PickupCentre() const { return _pickupCentre.Get(); }
+    // The drive's statistics record, made on first use.
+    ::Stats& DriveStats();
+
+    void OnCargoCenterLoaded(ZRCargoCenter& centre, const platform::JsonValue& jobs) override;
+    void OnJobList(ZRCargoCenter& centre, ZRCell* cell);
+    // The jobs of a centre with that many spawn spots: one fewer than the spots, one of them the
+    // fixed job of id 0 (whose spot stays free for parking).
+    std::vector<std::shared_ptr<Job>> GetAllJobs(int32_t spawnCount);
+    // A fixed list of five jobs the game does not use.
+    static std::vector<std::shared_ptr<Job>> GetAllJobs();
+    // The player's truck is at a job's cargo, or a cargo stands in a parking zone (or left).
+    void OnCargoTriggered(bool triggered) override;
+    void UpdateTrailerUI();
+    void OnTrailerBtn();
+    // Builds the job's offers from the routes to every destination and opens the picker. The
+    // world manager's route is left as it was.
+    void OnJobDest(const std::shared_ptr<Job>& job, ZRCargoCenter* cc, CargoBase* cb);
+    // The picker accepted an offer; false when the job cannot be taken (no destination).
+    bool OnTakeJobDestination(const std::shared_ptr<Job>& job, const JobDestination* jd, ZRCargoCenter* cc,
+                              CargoBase* cb);
+    bool OnTakeJob(const std::shared_ptr<Job>& job, ZRCargoCenter* cc, CargoBase* cb);
+    void DetachCargoLogic(bool nocell);
+    void OnFinishJob(int32_t RewardID);
+    void OnRewardOk(const std::any& amount);
+    void OnRewardBonus() {}
+    void GetRewardBonus();
+    // Plans the route from the truck's cell to a destination cell key "x_y" and shows its length.
+    void RouteToJobDestination(const std::string& destination);
 
     void OnCreated() override;
     void OnStarted() override;
@@ -117,4 +158,7 @@ private:
     bool _checkFuel = true;
     KeyedObjectPool _objectCache;
     ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};
+    std::shared_ptr<Job> _job;
+    platform::Ref<ZRCargoCenter> _pickupCentre;
+    std::shared_ptr<::Stats> _stats;
 };

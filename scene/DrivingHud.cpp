@@ -13,6 +13,9 @@
 #include "platform/ui/UiSprite.h"
 #include "scene/GameMenuHelper.h"
 #include "ui/DialogPrefabs.h"
+#include "ui/JobDialogPrefabs.h"
+#include "ui/JobDestinationUI.h"
+#include "ui/RewardUI.h"
 
 using namespace platform;
 
@@ -132,6 +135,10 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     helper->CruiseControl = cruise;
     helper->Headlights = lights;
     hud.helper = helper;
+
+    helper->Trailer = JobDialogPrefabs::BuildTrailerButton(ui);
+    helper->JobDest = JobDialogPrefabs::BuildJobDestinationUI(ui);
+    helper->Reward = JobDialogPrefabs::BuildRewardUI(ui);
 
     DialogPrefabs::BuildOverlay(ui);
     DialogPrefabs::BuildMessageBox(ui);
