@@ -34,7 +34,6 @@
 #include "ui/RewardUI.h"
 #include "ui/WidgetHelper.h"
 #include "vehicle/LightCargo.h"
-#include "vehicle/LightTruck.h"
 #include "vehicle/Trailer.h"
 #include "vehicle/VehicleInputManager.h"
 
@@ -62,6 +61,17 @@ bool JobInProgress() {
     return store && store->GetInt("Count", 0) == 1;
 }
 
+// A fade cycle of the job cycle: never lost (it waits for a fade that runs). While the screen is
+// black the step runs, then the world origin moves to the truck's cell: a trailer hitched in the
+// step moves with the truck.
+void JobFade(BVKGameManager& manager, KVTools::Callback black, KVTools::Callback done) {
+    platform::Ref<BVKGameManager> self(&manager);
+    RunFadeCycle(manager, [self, black] {
+        if (black) black();
+        if (BVKGameManager* m = self.Get()) m->UpdateWorldOrigin();
+    }, std::move(done));
+}
+
 template <class T, size_t N>
 const T& Pick(const T (&table)[N]) {
     return table[platform::Random::Shared().RangeInt(0, static_cast<int>(N))];
@@ -71,14 +81,6 @@ const T& Pick(const T (&table)[N]) {
 
 // ---------------------------------------------------------------------------------------------
 // Jobs of a cargo centre
-
-::Stats& BVKGameManager::DriveStats() {
-    if (!_stats) {
-        _stats = std::make_shared<::Stats>(Local().ActiveProfile().AddStats());
-        _stats->SetVehicleId(Local().VehicleID);
-    }
-    return *_stats;
-}
 
 void BVKGameManager::OnCargoCenterLoaded(ZRCargoCenter& centre, const platform::JsonValue& /*jobs*/) {
     // The map's own job data is not used: every job is made here.
@@ -177,7 +179,7 @@ void BVKGameManager::OnTrailerBtn() {
 
     CargoBase* cb = CargoBase::Current();
     if (!cb) return;
-    if (dynamic_cast<LightTruck*>(vim) && dynamic_cast<Trailer*>(cb)) {
+    if (IsLightTruck() && dynamic_cast<Trailer*>(cb)) {
         if (Notification) Notification->Add(kHeavyTruckText);
         return;
     }
@@ -230,12 +232,11 @@ bool BVKGameManager::OnTakeJob(const std::shared_ptr<Job>& job, ZRCargoCenter* c
     platform::Ref<BVKGameManager> self(this);
     platform::Ref<ZRCargoCenter> centre(cc);
     platform::Ref<CargoBase> cargo(cb);
-    RunFadeCycle(*this, [self, job, centre, cargo] {
+    JobFade(*this, [self, job, centre, cargo] {
         BVKGameManager* m = self.Get();
         VehicleInputManager* vim = m ? m->_vim.Get() : nullptr;
         CargoBase* load = cargo.Get();
         if (!vim || !load) return;
-        // The world origin moves to the truck's cell here once the shift is built (UpdateWorldOrigin).
         if (ZRCargoCenter* c = centre.Get()) c->Remove(*load);
         load->SetCargoCenter(nullptr);
         vim->AttachCargo(load);
@@ -257,30 +258,10 @@ bool BVKGameManager::OnTakeJob(const std::shared_ptr<Job>& job, ZRCargoCenter* c
         m->Local().SetFuel_Use(0);
         vim->ResetFuelConsumed();
         vim->SetTravelDistance(0);
-        m->RouteToJobDestination(job->Destination());
+        m->NavigateToJobDestination(job->Destination());
         if (m->Notification) m->Notification->Add("Job received!\n'" + job->Name() + "'");
     }, nullptr);
     return true;
-}
-
-void BVKGameManager::RouteToJobDestination(const std::string& destination) {
-    platform::Log::Info("destination   :  " + destination);
-    int32_t x = 0, y = 0;
-    if (!ZRParseCellKey(destination, x, y)) {
-        platform::Log::Warning("Job: destination '" + destination + "' is no cell key; no route");
-        return;
-    }
-    ZRManager* zr = _zr.Get();
-    ZRPlayer* player = ZRPlayer::Instance();
-    if (!zr || !player || !player->Cell()) return;
-    auto route = zr->SetRouteTarget(x, y, kAnySide, ZRDestinationType::ZRDestination3, player->Cell());
-    if (!route || !route->HasPath()) return;
-    zr->HideDirectionArrows();
-    if (GameMenuHelper* hud = _gmh.Get())
-        if (platform::UiLabel* label = hud->RouteDistance.Get()) {
-            label->SetText(std::to_string(route->Length() * 6) + "km");
-            label->Object()->SetActive(true);
-        }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -307,7 +288,7 @@ void BVKGameManager::DetachCargoLogic(bool nocell) {
     }
     if (cc) {
         cc->RemoveParking();
-        if (dynamic_cast<LightTruck*>(vim)) cc->ActivatePickup(true);
+        if (IsLightTruck()) cc->ActivatePickup(true);
     }
     _job.reset();
     if (GameMenuHelper* hud = _gmh.Get()) {
@@ -318,9 +299,7 @@ void BVKGameManager::DetachCargoLogic(bool nocell) {
 
 void BVKGameManager::OnFinishJob(int32_t /*RewardID*/) {
     platform::Ref<BVKGameManager> self(this);
-    RunFadeCycle(*this, [] {
-        // The world origin moves to the truck's cell here once the shift is built (UpdateWorldOrigin).
-    }, [self] {
+    JobFade(*this, nullptr, [self] {
         BVKGameManager* m = self.Get();
         VehicleInputManager* vim = m ? m->_vim.Get() : nullptr;
         if (!vim) return;

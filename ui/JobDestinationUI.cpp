@@ -1,7 +1,6 @@
 #include "ui/JobDestinationUI.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "ZR/ZRCargoCenter.h"
 #include "ZR/ZRDestinationTable.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/UiToggle.h"
 #include "scene/BVKGameManager.h"
 #include "scene/Tag.h"
+#include "ui/CompanyLogos.h"
 #include "ui/KVNotification.h"
 #include "ui/WidgetHelper.h"
 #include "vehicle/VehicleInputManager.h"
@@ -34,41 +34,9 @@ constexpr int kLogo = 0, kName = 1, kDistance = 2, kPay = 3;
 
 }  // namespace
 
-const std::map<std::string, std::string>& JobDestinationUI::CompanyToIcon() {
-    static const std::map<std::string, std::string> table{
-        {"Joe's Machinery", "joes_machinery_logo"},
-        {"Easy Materials", "easy_materials_logo"},
-        {"Flints Food & Drinks", "flints_food_and_drinks_logo"},
-        {"Epic Logistics", "epic_logistics_logo"},
-        {"Nice Construction", "nice_construction_logo"},
-        {"Trier Petroleum", "trier_petroleum_logo"},
-        {"Fruity Fruits CO", "FuityFruits_co_logo"},
-        {"Fast Cars Dealership", "fast_cars_dealership_logo"},
-        {"Alfred Farms", "alfred_farms_logo"},
-        {"BVK Logistics", "BVK_logistics_logo"},
-        {"Sparky Electronics", "Sparky_electronics_logo"},
-        {"Luigi's Vehicles", "Luigis_vehicles_logo"},
-        {"Vato Home Electronics", "Vato_Home_electronics_logo"},
-        {"Muddy Tipper CO", "Muddy_Tipper_CO_logo"},
-        {"UnderHill Logistics", "Underhill_logistics_logo"},
-        {"Ger Highway CO", "Ger_highway_CO_logo"},
-        {"Custom Cars CO", "Custom_Cars_CO_logo"},
-    };
-    return table;
-}
+const std::map<std::string, std::string>& JobDestinationUI::CompanyToIcon() { return CompanyLogos::CompanyToIcon(); }
 
-std::string JobDestinationUI::FindSpriteName(const std::string& name) {
-    std::string company = name;
-    size_t colon = name.find(':');
-    if (colon != std::string::npos && colon > 0) {
-        size_t start = colon + 1;
-        while (start < name.size() && std::isspace(static_cast<unsigned char>(name[start]))) ++start;
-        company = name.substr(start);
-    }
-    const auto& table = CompanyToIcon();
-    auto it = table.find(company);
-    return it == table.end() ? kEmptySprite : it->second;
-}
+std::string JobDestinationUI::FindSpriteName(const std::string& name) { return CompanyLogos::FindSpriteName(name); }
 
 BVKGameManager* JobDestinationUI::Manager() {
     if (!_cgm) _cgm = dynamic_cast<BVKGameManager*>(GameManager::Instance());

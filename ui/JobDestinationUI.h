@@ -33,7 +33,6 @@ class JobDestinationUI : public ModalDialog {
 public:
     static constexpr const char* kRowKey = "jd";
     static constexpr const char* kNoCellText = "Unable to find the destination!";
-    static constexpr const char* kEmptySprite = "Empty";
 
     // Scene values. A row carries a WidgetHelper (widgets: logo sprite, name, distance and pay
     // labels), a Tag, a toggle and a child "Highlight".
@@ -48,7 +47,7 @@ public:
     // Disabled while no row is selected.
     platform::Ref<platform::UiButton> TakeButton;
 
-    // Company name -> logo sprite.
+    // Company name -> logo sprite (the table the GPS menu shares).
     static const std::map<std::string, std::string>& CompanyToIcon();
     // The logo of a destination name "City: Company" (or a bare company name); "Empty" for none.
     static std::string FindSpriteName(const std::string& name);

@@ -60,7 +60,7 @@ void BuildRow(SceneObject& root, std::shared_ptr<UiAtlas> logos) {
 
     SceneObject* logoObject = root.CreateChild("Logo");
     logoObject->GetTransform().SetLocalPosition({-kRowWidth / 2 + 40, 0, 0});
-    auto* logo = logoObject->AddComponent<UiSprite>(std::move(logos), JobDestinationUI::kEmptySprite);
+    auto* logo = logoObject->AddComponent<UiSprite>(std::move(logos), CompanyLogos::kNoLogo);
     logo->SetSize({54, 54});
     logo->SetDepth(3);
     auto* helper = root.AddComponent<WidgetHelper>();

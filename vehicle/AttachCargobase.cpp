@@ -91,7 +91,7 @@ void AttachCargobase::Attach(CargoBase& cargo) {
     cgm->DriveStats().SetFuel(player.Fuel_Use());
     truck->ResetFuelConsumed();
     truck->SetTravelDistance(0);
-    cgm->RouteToJobDestination(jobs2->Destination());
+    cgm->NavigateToJobDestination(jobs2->Destination());
 }
 
 void AttachCargobase::Abandon(CargoBase& cargo) {

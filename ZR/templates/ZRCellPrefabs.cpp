@@ -4,10 +4,12 @@
 
 #include "ZR/ZRCell.h"
 #include "ZR/ZRDestination.h"
+#include "ZR/templates/ZRArrowModels.h"
 #include "ZR/templates/ZRCellGeometry.h"
 #include "ZR/templates/ZRCellTemplates.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "traffic/TrafficSignalHeads.h"
 #include "traffic/TrafficWaypoint.h"
 
 using platform::SceneObject;
@@ -49,6 +51,7 @@ ZRCellPrefabs::Parts ZRCellPrefabs::BuildTree(SceneObject& root, const ZRCellTem
         for (int p : desc.priorities) w->AdditionalPriorities.push_back(parts.waypoints[p]);
         if (desc.opposite >= 0) w->Opposite = parts.waypoints[desc.opposite];
     }
+    TrafficSignalHeads::AddTo(root, t, parts.waypoints);
     if (!t.destinations.empty()) {
         SceneObject* dsts = root.CreateChild("Destinations");
         for (size_t i = 0; i < t.destinations.size(); ++i) {
@@ -68,6 +71,7 @@ ZRCellPrefabs::Parts ZRCellPrefabs::BuildTree(SceneObject& root, const ZRCellTem
             SceneObject* o = arrows->CreateChild(a.name);
             o->GetTransform().SetLocalPosition(a.position);
             o->GetTransform().SetLocalEulerAngles(Vec3(0, a.yaw, 0));
+            ZRArrowModels::AddTo(*o, a.shape);
             o->SetActive(false);
             parts.arrows.push_back(o);
         }

@@ -4,39 +4,18 @@
 #include <string>
 
 #include "ZR/templates/ZRCellTemplateBuilder.h"
+#include "ZR/templates/ZRGradeTemplates.h"
+#include "ZR/templates/ZRNavigationTemplates.h"
+#include "ZR/templates/ZRRoadSpeeds.h"
+#include "ZR/templates/ZRRouteArrows.h"
 
 using platform::Vec3;
 using B = ZRCellTemplateBuilder;
 
 namespace {
 
-// Speed limits, km/h.
-constexpr float kTown = 50, kCountry = 80, kHighway = 100;
-constexpr float kTownCurve = 40, kCountryCurve = 60, kHighwayCurve = 80;
-constexpr float kJunction = 30, kRoundabout = 30, kTurnaround = 20, kYard = -1;
+using namespace zr_speeds;
 constexpr float kBox1 = 11, kBox2 = 16;  // junction box half sizes for one- and two-lane roads
-
-float StyleSpeed(ZRRoadStyle s) { return s == ZRRoadStyle::Town ? kTown : s == ZRRoadStyle::Highway ? kHighway : kCountry; }
-
-std::string SideLetter(int32_t side) {
-    switch (side) {
-        case ZRNorth: return "N";
-        case ZRSouth: return "S";
-        case ZRWest: return "W";
-        case ZREast: return "E";
-        default: return "?";
-    }
-}
-
-// Yaw of the base route arrow for an entry side.
-float EntryYaw(int32_t side) {
-    switch (side) {
-        case ZRNorth: return 270;
-        case ZRSouth: return 90;
-        case ZRWest: return 180;
-        default: return 0;
-    }
-}
 
 ZRCellTemplate Straight(int32_t id, const char* name, ZRRoadStyle style, int32_t a, int lanes) {
     B b(id, name, ZRCellKind::Straight, style);
@@ -45,10 +24,7 @@ ZRCellTemplate Straight(int32_t id, const char* name, ZRRoadStyle style, int32_t
 }
 
 ZRCellTemplate Ramp(int32_t id, const char* name, ZRRoadStyle style, int32_t rising, int lanes) {
-    B b(id, name, ZRCellKind::Ramp, style);
-    b.SetRise(rising, ZRCellTemplates::kRampRise);
-    b.StraightRoad(rising, lanes, GetOppositeDirection(rising), lanes, StyleSpeed(style));
-    return b.Finish();
+    return ZRGradeTemplates::Grade(id, name, style, rising, lanes, ZRCellTemplates::kRampRise, ZRRoadBend::None);
 }
 
 ZRCellTemplate LaneChange(int32_t id, const char* name, int32_t wide) {
@@ -129,6 +105,21 @@ void LeftTurnsYield(ZRCellTemplate& t, const JunctionResult& j) {
     }
 }
 
+// The minor road's stop lines at `side` give way to cars approaching on the other arms and to
+// cars already in the box from them.
+void GiveWay(ZRCellTemplate& t, const JunctionResult& j, const int lanes[4], int32_t minor) {
+    for (int stop : j.arms[ZRSideIndex(minor)].stop) {
+        std::vector<int>& pri = t.waypoints[stop].priorities;
+        for (int i = 0; i < 4; ++i) {
+            const int32_t side = kZRSideOrder[i];
+            if (side == minor || side == GetOppositeDirection(minor) || lanes[i] == 0) continue;
+            Append(pri, j.arms[i].stop);
+            for (const B::Movement& m : j.moves)
+                if (m.from == side) pri.push_back(m.inner.front());
+        }
+    }
+}
+
 ZRCellTemplate TJunction(int32_t id, const char* name, ZRCellKind kind, ZRRoadStyle style, int32_t missing) {
     B b(id, name, kind, style);
     const int32_t stem = GetOppositeDirection(missing);
@@ -141,17 +132,7 @@ ZRCellTemplate TJunction(int32_t id, const char* name, ZRCellKind kind, ZRRoadSt
     JunctionResult j = Junction(b, lanes, wide ? kBox2 : kBox1);
     ZRCellTemplate& t = b.Template();
     // The stem gives way to the through road: to cars approaching on it and cars in the box.
-    const int si = ZRSideIndex(stem);
-    for (int stop : j.arms[si].stop) {
-        std::vector<int>& pri = t.waypoints[stop].priorities;
-        for (int i = 0; i < 4; ++i) {
-            const int32_t side = kZRSideOrder[i];
-            if (side == stem || lanes[i] == 0) continue;
-            Append(pri, j.arms[i].stop);
-            for (const B::Movement& m : j.moves)
-                if (m.from == side) pri.push_back(m.inner.front());
-        }
-    }
+    GiveWay(t, j, lanes, stem);
     if (kind == ZRCellKind::TJunctionOverpass) {
         // The turn into the stem takes the flyover: it crosses nobody.
         for (const B::Movement& m : j.moves)
@@ -163,36 +144,30 @@ ZRCellTemplate TJunction(int32_t id, const char* name, ZRCellKind kind, ZRRoadSt
     } else {
         LeftTurnsYield(t, j);
     }
-    const Vec3 arrowAt(0, 2.9f, 0);
-    if (kind == ZRCellKind::TJunction) {
-        for (const char* n : {"ArrowOff", "ArrowOn"}) b.AddArrow(n, arrowAt, 0);
-    } else if (kind == ZRCellKind::TJunction4Lane) {
-        for (const char* n : {"RightOn", "RightOff", "LeftOn", "LeftOff", "StraightL", "StraightR"}) b.AddArrow(n, arrowAt, 0);
-    } else {
-        for (const char* n : {"ArrowRightOff", "ArrowRightOn", "ArrowLeftOn", "ArrowLeftOff", "ArrowStraightL", "ArrowStraightR"})
-            b.AddArrow(n, arrowAt, 0);
-    }
     return b.Finish();
 }
 
-ZRCellTemplate Cross(int32_t id, const char* name, ZRRoadStyle style, int lanesEach) {
+// A four-way junction. With lights it runs two phases, north-south and then west-east;
+// without, the west-east road gives way to the north-south one.
+ZRCellTemplate Cross(int32_t id, const char* name, ZRRoadStyle style, int lanesEach, bool lights) {
     B b(id, name, ZRCellKind::Cross, style);
     const int lanes[4] = {lanesEach, lanesEach, lanesEach, lanesEach};
     JunctionResult j = Junction(b, lanes, lanesEach >= 2 ? kBox2 : kBox1);
     ZRCellTemplate& t = b.Template();
     LeftTurnsYield(t, j);
-    // Two phases: north-south, then west-east.
-    std::vector<int> ns, we;
-    Append(ns, j.arms[0].stop);
-    Append(ns, j.arms[1].stop);
-    Append(we, j.arms[2].stop);
-    Append(we, j.arms[3].stop);
-    for (int w : ns) t.waypoints[w].stopLine = true;
-    for (int w : we) t.waypoints[w].stopLine = true;
-    t.signalGroups = {ns, we};
-    for (int32_t from : kZRSideOrder)
-        for (int32_t to : kZRSideOrder)
-            if (from != to) b.AddArrow(SideLetter(from) + "2" + SideLetter(to), Vec3(0, 2.9f, 0), EntryYaw(from));
+    if (lights) {
+        std::vector<int> ns, we;
+        Append(ns, j.arms[0].stop);
+        Append(ns, j.arms[1].stop);
+        Append(we, j.arms[2].stop);
+        Append(we, j.arms[3].stop);
+        for (int w : ns) t.waypoints[w].stopLine = true;
+        for (int w : we) t.waypoints[w].stopLine = true;
+        t.signalGroups = {ns, we};
+    } else {
+        GiveWay(t, j, lanes, ZRWest);
+        GiveWay(t, j, lanes, ZREast);
+    }
     return b.Finish();
 }
 
@@ -248,7 +223,6 @@ ZRCellTemplate Roundabout(int32_t id, const char* name) {
     for (int k = 0; k <= 25; ++k) loop.push_back(RingPoint(kRadius, k * 15.0f));
     b.AddSurface(ZRSurfaceSpec::Kind::Asphalt, loop, 9);
     b.AddSurface(ZRSurfaceSpec::Kind::Island, {Vec3(0)}, 2 * (kRadius - 4.5f), 0.3f);
-    for (int k = 0; k < 4; ++k) b.AddArrow("Arrows" + std::to_string(k), Vec3(0), 0);
     return b.Finish();
 }
 
@@ -282,12 +256,6 @@ ZRCellTemplate Site(int32_t id, const char* name, ZRCellKind kind, ZRRoadStyle s
         if (glm::dot(B::RightOf(B::Inward(side)), out) > 0.5f) t.turnRightEntry = side;
         // Leaving the site, facing the road, a right turn heads out through this side.
         if (glm::dot(-B::Inward(side), B::RightOf(-out)) > 0.5f) t.turnRightExit = side;
-    }
-    const Vec3 arrowAt = out * (roadEdge + 2) + Vec3(0, 2.9f, 0);
-    if (cargo) {
-        for (const char* n : {"EnterTurnRight", "EnterTurnLeft", "ExitTurnRight", "ExitTurnLeft"}) b.AddArrow(n, arrowAt, t.siteYaw);
-    } else {
-        for (const char* n : {"EnterRightArrow", "EnterLeftArrow", "ExitRightArrow", "ExitLeftArrow"}) b.AddArrow(n, arrowAt, t.siteYaw);
     }
     return b.Finish();
 }
@@ -324,7 +292,7 @@ std::vector<ZRCellTemplate> BuildAll() {
     all.push_back(TJunction(14, "Town T, no south", K::TJunction, S::Town, ZRSouth));
     all.push_back(TJunction(15, "Town T, no west", K::TJunction, S::Town, ZRWest));
     all.push_back(TJunction(16, "Town T, no east", K::TJunction, S::Town, ZREast));
-    all.push_back(Cross(17, "Town cross-roads with lights", S::Town, 1));
+    all.push_back(Cross(17, "Town cross-roads with lights", S::Town, 1, true));
     all.push_back(Roundabout(18, "Roundabout"));
     all.push_back(Ramp(19, "Country ramp N-S, rising north", S::Country, ZRNorth, 1));
     all.push_back(Ramp(20, "Country ramp N-S, rising south", S::Country, ZRSouth, 1));
@@ -369,18 +337,25 @@ std::vector<ZRCellTemplate> BuildAll() {
     all.push_back(TJunction(60, "Highway exit with flyover, no south", K::TJunctionOverpass, S::Highway, ZRSouth));
     all.push_back(TJunction(61, "Highway exit with flyover, no west", K::TJunctionOverpass, S::Highway, ZRWest));
     all.push_back(TJunction(62, "Highway exit with flyover, no east", K::TJunctionOverpass, S::Highway, ZREast));
-    all.push_back(Cross(63, "Highway cross-roads with lights", S::Highway, 2));
+    all.push_back(Cross(63, "Highway cross-roads with lights", S::Highway, 2, true));
     all.push_back(Site(64, "Highway services, N-S, west side", K::FuelStationCell, S::Highway, ZRNorth, ZRWest, 2));
     all.push_back(Site(65, "Highway services, N-S, east side", K::FuelStationCell, S::Highway, ZRNorth, ZREast, 2));
     all.push_back(Site(66, "Highway services, W-E, north side", K::FuelStationCell, S::Highway, ZRWest, ZRNorth, 2));
     all.push_back(Site(67, "Highway services, W-E, south side", K::FuelStationCell, S::Highway, ZRWest, ZRSouth, 2));
+    all.push_back(Cross(90, "Country cross-roads, west-east gives way", S::Country, 1, false));
+    ZRGradeTemplates::AddBendsAndGrades(all);
     return all;
 }
 
 }  // namespace
 
 const std::vector<ZRCellTemplate>& ZRCellTemplates::All() {
-    static const std::vector<ZRCellTemplate> all = BuildAll();
+    static const std::vector<ZRCellTemplate> all = [] {
+        std::vector<ZRCellTemplate> templates = BuildAll();
+        ZRNavigationTemplates::AppendTo(templates);
+        for (ZRCellTemplate& t : templates) ZRRouteArrows::Place(t);
+        return templates;
+    }();
     return all;
 }
 

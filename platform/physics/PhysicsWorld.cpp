@@ -599,12 +599,28 @@ void PhysicsWorld::Impl::Flush() {
         if (j->rebuild || !j->constraint) RebuildJoint(*j);
 }
 
-void PhysicsWorld::Impl::SyncIn() {
+namespace {
+// A pose carried on along a linear and angular velocity for dt seconds.
+void Advance(Vec3& pos, Quat& rot, const Vec3& velocity, const Vec3& angular, float dt) {
+    pos += velocity * dt;
+    float rate = glm::length(angular);
+    if (rate > 1e-9f) rot = glm::normalize(glm::angleAxis(rate * dt, angular / rate) * rot);
+}
+}  // namespace
+
+void PhysicsWorld::Impl::SyncIn(float dt) {
     for (auto& [id, b] : bodies) {
         if (!b->inWorld) continue;
         Transform& t = b->body->GetTransform();
         Vec3 pos = t.Position();
         Quat rot = t.Rotation();
+        if (b->kinematic && b->body->IsDriven() && dt > 0) {
+            // Driven by velocity: on from wherever the object stands now.
+            Advance(pos, rot, PhysicsAccess::DriveVelocity(*b->body), PhysicsAccess::DriveAngular(*b->body), dt);
+            t.SetPositionAndRotation(pos, rot);
+            pos = t.Position();
+            rot = t.Rotation();
+        }
         if (b->kinematic) {
             b->motion->pose = ToBt(pos, rot) * Translate(b->com);
             b->lastPos = pos;
@@ -740,10 +756,22 @@ void PhysicsWorld::AfterPhysics(float alpha) {
     float ahead = alpha * FrameTime::FixedDelta();
     if (ahead <= 0) return;
     for (auto& [id, b] : _impl->bodies) {
-        if (!b->inWorld || b->kinematic || !b->rb->isActive()) continue;
+        if (!b->inWorld) continue;
         Transform& t = b->body->GetTransform();
         // Moved by game code since the step: a teleport for the next step to take.
         if (PoseDiffers(t.Position(), t.Rotation(), b->lastPos, b->lastRot)) continue;
+        if (b->kinematic) {
+            if (!b->body->IsDriven()) continue;
+            Vec3 pos = b->lastPos;
+            Quat rot = b->lastRot;
+            Advance(pos, rot, PhysicsAccess::DriveVelocity(*b->body), PhysicsAccess::DriveAngular(*b->body), ahead);
+            t.SetPositionAndRotation(pos, rot);
+            b->drawnPos = t.Position();
+            b->drawnRot = t.Rotation();
+            b->drawnAhead = true;
+            continue;
+        }
+        if (!b->rb->isActive()) continue;
         btTransform drawn;
         btTransformUtil::integrateTransform(b->rb->getWorldTransform(), b->rb->getLinearVelocity(),
                                             b->rb->getAngularVelocity(), ahead, drawn);
@@ -760,11 +788,46 @@ void PhysicsWorld::BeginFrame() {
         if (!b->drawnAhead) continue;
         b->drawnAhead = false;
         Transform& t = b->body->GetTransform();
+        if (b->kinematic) {
+            // Back to the stepped pose unless game code has placed it since.
+            if (b->inWorld && !PoseDiffers(t.Position(), t.Rotation(), b->drawnPos, b->drawnRot))
+                t.SetPositionAndRotation(b->lastPos, b->lastRot);
+            continue;
+        }
         if (!b->inWorld || PoseDiffers(t.Position(), t.Rotation(), b->lastPos, b->lastRot)) continue;
         btTransform pose = b->rb->getWorldTransform() * Translate(-b->com);
         t.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         b->lastPos = t.Position();
         b->lastRot = t.Rotation();
+    }
+}
+
+void PhysicsWorld::WorldShifted(const Vec3& offset) {
+    // Objects under moved roots may pick up a little rounding on the way.
+    constexpr float kTolerance = 1e-3f;
+    auto movedBy = [&](const Transform& t, const Vec3& was) {
+        return glm::all(glm::lessThanEqual(glm::abs(t.Position() - (was + offset)), Vec3(kTolerance)));
+    };
+    const btVector3 by = ToBt(offset);
+    for (auto& [id, b] : _impl->bodies) {
+        if (!b->inWorld) continue;
+        Transform& t = b->body->GetTransform();
+        if (b->kinematic) {
+            if (!movedBy(t, b->drawnAhead ? b->drawnPos : b->lastPos)) continue;
+            b->lastPos = b->drawnAhead ? b->lastPos + offset : t.Position();
+            if (b->drawnAhead) b->drawnPos = t.Position();
+            b->motion->pose.setOrigin(b->motion->pose.getOrigin() + by);
+            continue;
+        }
+        if (!movedBy(t, b->lastPos)) continue;
+        btTransform pose = b->rb->getWorldTransform();
+        btTransform drawnFrom = b->rb->getInterpolationWorldTransform();
+        pose.setOrigin(pose.getOrigin() + by);
+        drawnFrom.setOrigin(drawnFrom.getOrigin() + by);
+        b->rb->setWorldTransform(pose);
+        b->rb->setInterpolationWorldTransform(drawnFrom);
+        _impl->world->updateSingleAabb(b->rb.get());
+        b->lastPos = t.Position();
     }
 }
 
@@ -774,7 +837,7 @@ size_t PhysicsWorld::ColliderCount() const { return _impl->colliders.size(); }
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
     Impl& w = *_impl;
     w.Flush();
-    w.SyncIn();
+    w.SyncIn(fixedDelta);
     for (auto& [id, b] : w.bodies) {
         if (!b->inWorld) continue;
         // Velocities before the solver acts: contacts report the speed of the impact.
@@ -816,13 +879,18 @@ void PhysicsWorld::Register(Collider& c) {
     _impl->dirty = true;
 }
 
-void PhysicsWorld::Unregister(Collider& c) {
+void PhysicsWorld::Unregister(Collider& c, bool destroyed) {
     ColliderProxy* proxy = PhysicsAccess::Proxy(c);
     if (!proxy || proxy->world != _impl.get()) return;
     auto it = _impl->colliders.find(proxy->id);
     if (it == _impl->colliders.end()) return;
     ColliderProxy& p = *it->second;
-    _impl->ForgetPairsOf(p);
+    // Once the collider is freed its pairs' ends could not name it, so they are told now; not
+    // while a whole scene goes, where nobody is left to care.
+    Runtime* runtime = Runtime::TryCurrent();
+    const bool tellNow = destroyed && !(runtime && runtime->Scenes().Unloading());
+    std::vector<Ref<Collider>> survivors;
+    _impl->ForgetPairsOf(p, tellNow ? &survivors : nullptr);
     _impl->Detach(p);
     std::erase(_impl->pendingColliders, &p);
     // Ignore entries die with the collider.
@@ -831,6 +899,10 @@ void PhysicsWorld::Unregister(Collider& c) {
     PhysicsAccess::Proxy(c) = nullptr;
     PhysicsAccess::World(c) = nullptr;
     _impl->colliders.erase(it);
+    for (Ref<Collider>& survivor : survivors) {
+        Collider* s = survivor.Get();
+        if (s && PhysicsAccess::Proxy(*s) && !(s->Object() && s->Object()->IsDestroyed())) NotifyTrigger(*s, c, 2);
+    }
 }
 
 void PhysicsWorld::ColliderChanged(Collider& c) {

@@ -56,15 +56,19 @@ Vec3 Masked(Vec3 v, uint32_t locks, uint32_t x, uint32_t y, uint32_t z) {
 }  // namespace
 
 Vec3 RigidBody::Velocity() const {
+    if (IsDriven()) return _driveVelocity;
     if (_proxy && _proxy->rb) return FromBt(_proxy->rb->getLinearVelocity());
     return _proxy ? _proxy->pendingVelocity : _pendingVelocity;
 }
 
 void RigidBody::SetVelocity(const Vec3& requested) {
     Vec3 velocity = Masked(requested, _locks, kLockMoveX, kLockMoveY, kLockMoveZ);
+    if (_kinematic) {
+        _driveVelocity = velocity;
+        return;
+    }
     _pendingVelocity = velocity;
     if (_proxy) _proxy->pendingVelocity = velocity;
-    if (_kinematic) return;
     if (btRigidBody* rb = Built(_world, _proxy)) {
         rb->setLinearVelocity(ToBt(velocity));
         rb->activate(true);
@@ -72,15 +76,19 @@ void RigidBody::SetVelocity(const Vec3& requested) {
 }
 
 Vec3 RigidBody::AngularVelocity() const {
+    if (IsDriven()) return _driveAngular;
     if (_proxy && _proxy->rb) return FromBt(_proxy->rb->getAngularVelocity());
     return _proxy ? _proxy->pendingAngular : _pendingAngular;
 }
 
 void RigidBody::SetAngularVelocity(const Vec3& requested) {
     Vec3 w = Masked(requested, _locks, kLockTurnX, kLockTurnY, kLockTurnZ);
+    if (_kinematic) {
+        _driveAngular = w;
+        return;
+    }
     _pendingAngular = w;
     if (_proxy) _proxy->pendingAngular = w;
-    if (_kinematic) return;
     if (btRigidBody* rb = Built(_world, _proxy)) {
         rb->setAngularVelocity(ToBt(w));
         rb->activate(true);
@@ -88,14 +96,21 @@ void RigidBody::SetAngularVelocity(const Vec3& requested) {
 }
 
 Vec3 RigidBody::PointVelocity(const Vec3& p) const {
+    if (IsDriven()) return _driveVelocity + glm::cross(_driveAngular, p - WorldCenterOfMass());
     if (_proxy && _proxy->rb)
         return FromBt(_proxy->rb->getVelocityInLocalPoint(ToBt(p) - _proxy->rb->getCenterOfMassPosition()));
     return Velocity();
 }
 
+bool RigidBody::IsDriven() const {
+    return _kinematic && (_driveVelocity != Vec3(0) || _driveAngular != Vec3(0));
+}
+
 void RigidBody::SetKinematic(bool kinematic) {
     if (_kinematic == kinematic) return;
     _kinematic = kinematic;
+    _driveVelocity = Vec3(0);
+    _driveAngular = Vec3(0);
     if (_world) _world->BodyChanged(*this);
 }
 

@@ -33,6 +33,11 @@ enum BodyLock : uint32_t {
 // body of their own. A dynamic body moves its object after each physics step; a kinematic body
 // follows its object (move the object, the body follows and pushes dynamic ones). Setting the
 // object's transform of a dynamic body teleports it; its velocity is kept.
+//
+// A kinematic body can also be driven by velocity: each physics step it moves its object along
+// the linear and angular velocity it was given (from wherever game code put the object in that
+// step), pushes dynamic bodies on the way, and is drawn between steps like a dynamic body.
+// Becoming kinematic starts it at rest.
 class RigidBody : public Component {
 public:
     RigidBody() = default;
@@ -42,7 +47,8 @@ public:
     float Mass() const { return _mass; }
     void SetMass(float mass);
 
-    // World linear velocity (m/s) and angular velocity (rad/s).
+    // World linear velocity (m/s) and angular velocity (rad/s). A kinematic body reports what it
+    // is driven by, or, when not driven, how its object moved in the last step.
     Vec3 Velocity() const;
     void SetVelocity(const Vec3& velocity);
     Vec3 AngularVelocity() const;
@@ -51,6 +57,8 @@ public:
     Vec3 PointVelocity(const Vec3& worldPoint) const;
 
     bool IsKinematic() const { return _kinematic; }
+    // Kinematic and moving along a velocity of its own.
+    bool IsDriven() const;
     void SetKinematic(bool kinematic);
     bool UsesGravity() const { return _useGravity; }
     void SetUseGravity(bool use);
@@ -100,6 +108,9 @@ private:
     // Velocities asked for before the body joined the world.
     Vec3 _pendingVelocity{0};
     Vec3 _pendingAngular{0};
+    // What a kinematic body is driven by.
+    Vec3 _driveVelocity{0};
+    Vec3 _driveAngular{0};
 };
 
 }  // namespace platform

@@ -63,6 +63,34 @@ TEST_F(TemplateBench, AHitchedTrailerSitsOnTheTowPointAndFollowsTheTruck) {
         << "the truck drives off alone";
 }
 
+TEST_F(TemplateBench, AHitchedPairMovesWithTheWorldOrigin) {
+    struct Case {
+        const char* what;
+        bool sameFrame;  // hitched and shifted in one go, as in the middle of a fade
+    };
+    for (Case c : {Case{"shifted frames after hitching", false}, Case{"hitched and shifted at once", true}}) {
+        SCOPED_TRACE(c.what);
+        auto* truck = dynamic_cast<BVKVehicle*>(Spawn(3, Vec3(0, 0.8f, 0)));
+        SceneObject* o = Instantiate(*CargoTemplates::Find("trailer_freezer_long"), *scene, nullptr, Vec3(3, 0.2f, 30));
+        auto* trailer = o->GetComponent<Trailer>();
+        Seconds(2);
+        truck->AttachCargo(trailer);
+        if (!c.sameFrame) Seconds(1);
+        const Vec3 offset(-108, 0, 216);
+        const Vec3 gap = o->GetTransform().Position() - truck->GetTransform().Position();
+        runtime->ShiftWorld(offset);
+        Seconds(2);
+        const Vec3 after = o->GetTransform().Position() - truck->GetTransform().Position();
+        EXPECT_LT(glm::length(after - gap), 0.2f) << "the pair keeps together";
+        EXPECT_LT(glm::length(truck->Body()->Velocity()), 1.0f) << "and at rest";
+        EXPECT_LT(glm::length(truck->TrailerTowPoint->GetTransform().Position() - trailer->Anchor->GetTransform().Position()), 0.3f);
+        truck->Object()->Destroy();
+        o->Destroy();
+        Frames(1);
+        runtime->ShiftWorld(-offset);
+    }
+}
+
 TEST_F(TemplateBench, ALoadedTrailerWeighsItsMassAndHalfTheJob) {
     SceneObject* o = Instantiate(*CargoTemplates::Find("trailer_flatbed"), *scene);
     auto* trailer = o->GetComponent<Trailer>();

@@ -40,7 +40,6 @@ TEST_P(JobCycleDrive, TakeCarryParkDeliverAndGetPaidOnce) {
     const int32_t funds = LocalPlayer::Instance().Funds();
     const int32_t jobs = store->GetInt("Jobs", 0);
     const int32_t index = picker->GetJobDestination()->Idx();
-    const Vec3 yardExit = cargo->GetTransform().Position() + cargo->GetTransform().Forward() * 26.0f;
     picker->TakeButton->Click();
     ASSERT_TRUE(StepUntil([&] { return store->GetInt("Count", 0) == 1; }, 3)) << "the job is taken in the fade";
     Seconds(1);
@@ -55,7 +54,8 @@ TEST_P(JobCycleDrive, TakeCarryParkDeliverAndGetPaidOnce) {
 
     // Out of the yard onto the route's lane, along the route to the destination, then into its
     // parking zone.
-    driver->DriveTo(yardExit, 4);
+    // (The world origin has moved to the truck's cell meanwhile.)
+    driver->DriveTo(cargo->GetTransform().Position() + cargo->GetTransform().Forward() * 26.0f, 4);
     StepUntil([&] { return driver->Arrived(); }, 30);
     JoinRouteLane();
     ASSERT_TRUE(DriveToCell(job->Destination())) << "did not reach " << job->Destination();

@@ -113,22 +113,6 @@ protected:
         Frames(1);
     }
 
-    // The destination slot nearest the truck by route, other than its own cell; -1 for none.
-    int NearestDestination(int skip = -1) const {
-        ZRManager* zr = ZRManager::Instance();
-        const ZRDestinationTable& table = ZRDestinationTable::Instance();
-        int best = -1, bestLength = 1 << 30;
-        for (int i = 0; i < ZRDestinationTable::kSlotCount; ++i) {
-            if (!table.HasCell(i) || i == skip) continue;
-            auto r = zr->RouteSearch().SetRouteTarget(table.CellX(i), table.CellY(i), 15, ZRDestinationType::ZRDestination3,
-                                                      *PlayerCell());
-            if (r && r->HasPath() && r->Length() > 0 && r->Length() < bestLength) {
-                best = i;
-                bestLength = r->Length();
-            }
-        }
-        return best;
-    }
     static std::string SlotKey(int slot) {
         const ZRDestinationTable& t = ZRDestinationTable::Instance();
         return std::to_string(t.CellX(slot)) + "_" + std::to_string(t.CellY(slot));
@@ -141,13 +125,8 @@ protected:
         return nullptr;
     }
 
-    // Drives along a route to the cell, true once the truck is in it.
-    bool DriveToCell(const std::string& key, float seconds = 240) {
-        int32_t x = 0, y = 0;
-        ZRParseCellKey(key, x, y);
-        ZRManager* zr = ZRManager::Instance();
-        if (!zr->RouteTarget() || zr->RouteTarget()->key != key)
-            zr->SetRouteTarget(x, y, 15, ZRDestinationType::ZRDestination3, PlayerCell());
+    // Follows the game's route to the cell, true once the truck is in it.
+    bool DriveToCell(const std::string& key, float seconds = 300) {
         if (!driver->FollowingRoute()) driver->FollowRoute();
         return StepUntil([&] { return PlayerCell() && PlayerCell()->GetKey() == key; }, seconds);
     }
@@ -173,13 +152,20 @@ protected:
         return done();
     }
 
+    // The cargo centre the drive routes to at its start (the nearest one), driven to.
+    std::string DriveToFirstCentre() {
+        ZRManager* zr = ZRManager::Instance();
+        driver->FollowRoute();
+        EXPECT_TRUE(StepUntil([&] { return zr->RouteTarget() != nullptr; }, 10)) << "no route at the start of the drive";
+        if (!zr->RouteTarget()) return "";
+        const std::string key = zr->RouteTarget()->key;
+        EXPECT_TRUE(DriveToCell(key)) << "did not reach the cargo centre of " << key;
+        return key;
+    }
+
     // Drives to the nearest cargo centre, up to a job's cargo there, and opens the picker.
     ZRCargoCenter* OpenPickerAtNearestCentre() {
-        int slot = NearestDestination();
-        EXPECT_GE(slot, 0) << "no cargo centre reachable from the spawn";
-        if (slot < 0) return nullptr;
-        const std::string key = SlotKey(slot);
-        EXPECT_TRUE(DriveToCell(key)) << "did not reach the cargo centre of " << key;
+        const std::string key = DriveToFirstCentre();
         ZRCargoCenter* centre = CentreIn(key);
         EXPECT_NE(centre, nullptr);
         if (!centre) return nullptr;

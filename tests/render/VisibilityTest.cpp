@@ -95,6 +95,39 @@ TEST_F(VisibilityTest, DestroyingASeenObjectCallsNoHooksOnItsDyingComponents) {
     EXPECT_EQ(hidden, 0);
 }
 
+// The question asked before placing something: would a renderer there be drawn? The answer
+// agrees with the renderer's own culling.
+TEST_F(VisibilityTest, ABoxIsSeenWhereARendererThereWouldBeDrawn) {
+    camera->SetLayerCullDistance(9, 30);
+    struct Case {
+        Vec3 at;
+        int layer;
+        bool seen;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 8, true},     // in front, 10 m
+        {{0, 0, -20}, 8, false},  // behind the camera
+        {{40, 0, 0}, 8, false},   // far off to the side
+        {{0, 0, 25}, 9, false},   // past its layer's cull distance
+        {{0, 0, 15}, 9, true},
+    };
+    for (const Case& c : cases) {
+        Bounds b = Bounds::FromCenterSize(c.at, Vec3(2, 1.5f, 4));
+        EXPECT_EQ(renderer->IsSeenByAnyCamera(b, c.layer), c.seen) << c.at.x << " " << c.at.z << " layer " << c.layer;
+        box->Object()->SetLayer(c.layer);
+        box->Object()->GetTransform().SetPosition(c.at);
+        runtime.StepFrames(1);
+        EXPECT_EQ(box->IsVisible(), c.seen);
+    }
+    // A camera that leaves the layer out, or is switched off, sees nothing of it.
+    Bounds ahead = Bounds::FromCenterSize(Vec3(0), Vec3(2));
+    camera->SetCullingMask(Camera::kEverything & ~Camera::LayerBit(8));
+    EXPECT_FALSE(renderer->IsSeenByAnyCamera(ahead, 8));
+    camera->SetCullingMask(Camera::kEverything);
+    camera->SetEnabled(false);
+    EXPECT_FALSE(renderer->IsSeenByAnyCamera(ahead, 8));
+}
+
 TEST_F(VisibilityTest, MainCameraIsTheMarkedOneElseTheLowestDepthScreenCamera) {
     Camera* low = CameraAt({0, 0, 0}, {0, 0, 1});
     low->SetDepth(-5);

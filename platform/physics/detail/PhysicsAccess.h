@@ -17,6 +17,8 @@ struct PhysicsAccess {
     static const Vec3& Center(const RigidBody& b) { return b._center; }
     static Vec3& PendingVelocity(RigidBody& b) { return b._pendingVelocity; }
     static Vec3& PendingAngular(RigidBody& b) { return b._pendingAngular; }
+    static const Vec3& DriveVelocity(const RigidBody& b) { return b._driveVelocity; }
+    static const Vec3& DriveAngular(const RigidBody& b) { return b._driveAngular; }
     static void SetBroken(SixAxisJoint& j) { j._broken = true; }
     static bool ConnectedWanted(const SixAxisJoint& j) { return j._connectedWanted; }
 };

@@ -90,6 +90,8 @@ struct BodyProxy {
     Vec3 pendingVelocity{0}, pendingAngular{0};  // asked for before the body was built
     Vec3 preVelocity{0}, preAngular{0};          // at the start of the last step
     bool drawnAhead = false;                     // the object stands where the body will be, not is
+    Vec3 drawnPos{0};                            // a driven kinematic body's pose as drawn ahead
+    Quat drawnRot{1, 0, 0, 0};
 };
 
 struct JointProxy {
@@ -179,7 +181,8 @@ struct PhysicsWorld::Impl {
     void MarkSubtreeColliders(SceneObject& root);
     BodyProxy* FindOwnerBody(Collider& c);
     btTransform BodyObjectPose(const BodyProxy& b) const;   // body's CoM frame from its object
-    void SyncIn();
+    // Brings bodies and colliders to their objects; bodies driven by velocity move on by dt first.
+    void SyncIn(float dt);
     void SyncOut();
     void RebuildJoint(JointProxy& j);
     void DropJointsOf(BodyProxy& b);
@@ -192,7 +195,9 @@ struct PhysicsWorld::Impl {
     int ObjectLayer(const btCollisionObject* o) const;
 
     // Events.
-    void ForgetPairsOf(ColliderProxy& c);
+    // Drops the collider's pairs; the survivors of its trigger pairs go to `tellNow` when given,
+    // else they hear the end in the next step.
+    void ForgetPairsOf(ColliderProxy& c, std::vector<Ref<Collider>>* tellNow = nullptr);
     void ForgetContactPairsOfObject(uint64_t objectId);
     void CollectEvents();
     ColliderProxy* ColliderOf(const btCollisionObject* o, int childIndex) const;
