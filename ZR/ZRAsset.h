@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ZR/ZRAssetType.h"
 #include "platform/core/Component.h"
@@ -23,11 +24,18 @@ public:
     const std::string& Prefab() const { return _prefab; }
     void SetPrefab(std::string prefab) { _prefab = std::move(prefab); }
     platform::Transform& Transf();
+    // Placed in a cell that is only drawn (the minimap's pass): start no gameplay.
+    bool IsRenderOnly();
 
     // The record's kind-specific data, handed over when the asset is placed; the base ignores it.
     virtual void DeSerializeCustom(const platform::JsonValue& custom);
     // The kind-specific data for writing a map; null means none.
     virtual platform::JsonValue SerializeCustom();
+
+protected:
+    // Takes the named child out of play now (its bodies and triggers leave the world at once, so
+    // nothing left from an earlier visit can strike what replaces it) and destroys it.
+    void RemovePart(std::string_view name);
 
 private:
     int32_t _idx = 0;

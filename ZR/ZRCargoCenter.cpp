@@ -60,12 +60,6 @@ void ZRCargoCenter::UseForCargoCentreTemplates() {
 
 CargoHost* ZRCargoCenter::CGM() const { return CargoHost::Current(); }
 
-bool ZRCargoCenter::IsRenderOnly() {
-    if (ZRCell* cell = Object()->GetComponentInParent<ZRCell>()) return cell->RenderOnly();
-    ZRManager* manager = ZRManager::Instance();
-    return manager && manager->RenderOnly();
-}
-
 void ZRCargoCenter::DeSerializeCustom(const JsonValue& custom) {
     if (!custom.IsDict() || !custom.Has("CargoCenter")) return;
     // A pooled centre takes another record's data: what the list lacks reads as the defaults,
