@@ -18,11 +18,14 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
 #include "scene/BVKGlobals.h"
+#include "scene/EscapeOwner.h"
 #include "scene/GameMenuHelper.h"
+#include "scene/HudButtonColors.h"
 #include "ui/KVNotification.h"
 #include "ui/MessageManager.h"
 #include "ui/ModalDialog.h"
 #include "ui/OverlayManager.h"
+#include "ui/QuitConfirmUI.h"
 #include "vehicle/GamepadPlayerInput.h"
 #include "vehicle/PlayerInput.h"
 #include "vehicle/VehicleInputManager.h"
@@ -30,9 +33,6 @@
 using platform::SceneObject;
 
 namespace {
-const platform::Color kButtonOn(0.25f, 0.85f, 0.3f, 1);
-const platform::Color kCruiseOn(0.3f, 0.55f, 1.0f, 1);
-
 // The side named in the second part of a spawn text; the first name found wins.
 int32_t SpawnSide(const std::string& text) {
     if (text.find("East") != std::string::npos) return ZREast;
@@ -93,9 +93,12 @@ void BVKGameManager::OnStarted() {
     if (platform::Camera* camera = MainCamera.Get())
         camera->SetFarClip(Local().GameQuality == BVKQuality::eLow ? GetLowQualityCameraFarClip() : kFarClip);
 
+    ShowFrameRate();
     _gmh = GameMenuHelper::Instance();
     if (_gmh) BindHud();
     UpdateFunds(0);
+    // Escape is the pause panel's in a drive.
+    EscapeOwner::Claim(this);
 
     if (OverlayManager* overlay = OverlayManager::Instance()) {
         overlay->SetBlack();
@@ -123,20 +126,30 @@ void BVKGameManager::BindHud() {
             });
     if (platform::UiLabel* debug = hud.Debug.Get()) debug->Object()->SetActive(BVKGlobals::Beta);
     if (platform::UiButton* dev = hud.DevCompleteMission.Get()) dev->Object()->SetActive(BVKGlobals::Beta);
+    // The pause panel's buttons answer once: a press while it fades out does nothing.
+    auto answer = [&self](platform::Ref<platform::UiButton>& button, void (BVKGameManager::*handler)()) {
+        if (platform::UiButton* b = button.Get())
+            b->Clicked().Add([self, handler] {
+                BVKGameManager* m = self.Get();
+                if (!m) return;
+                if (QuitConfirmUI* panel = m->QuitPanel(); panel && !panel->TakeAnswer()) return;
+                (m->*handler)();
+            });
+    };
     bind(hud.ExitButton, &BVKGameManager::OnExitButton);
-    bind(hud.QuitYes, &BVKGameManager::OnQuit_Yes);
-    bind(hud.QuitNo, &BVKGameManager::OnQuit_No);
+    answer(hud.QuitYes, &BVKGameManager::OnQuit_Yes);
+    answer(hud.QuitNo, &BVKGameManager::OnQuit_No);
     bind(hud.DriverCamera, &BVKGameManager::ChangeCamera);
     bind(hud.Trailer, &BVKGameManager::OnTrailerBtn);
     bind(hud.FuelBtn, &BVKGameManager::OnFuelStationBtn);
     bind(hud.GPS, &BVKGameManager::OnOpenGPSBtn);
     bind(hud.CruiseControl, &BVKGameManager::OnCruiseControl);
-    bind(hud.QuitApp, &BVKGameManager::OnQuitApp);
+    answer(hud.QuitApp, &BVKGameManager::OnQuitApp);
     bind(hud.HelpButton, &BVKGameManager::OnHelp);
     if (platform::UiButton* lights = hud.Headlights.Get()) {
         if (Night) {
             bind(hud.Headlights, &BVKGameManager::ChangeHeadlights);
-            lights->SetNormalColor(kButtonOn);
+            lights->SetNormalColor(HudButtonColors::kLightsOn);
         } else {
             lights->Object()->SetActive(false);
         }
@@ -231,6 +244,7 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
     CarGameManager::SpawnLocalVehicle(vehicleId, spawnObject);
     SceneObject* vehicle = LocalVehicle();
     if (had || !vehicle) return;
+    _vehicleId = vehicleId;
     if (!vehicle->GetComponent<ZRPlayer>()) vehicle->AddComponent<ZRPlayer>();
     _vim = vehicle->GetComponent<VehicleInputManager>();
     VehicleInputManager* vim = _vim.Get();
@@ -268,37 +282,4 @@ void BVKGameManager::UpdateFunds(int32_t change) {
         pulse->ResetToStart();
         pulse->PlayForward();
     }
-}
-
-void BVKGameManager::ChangeCamera() {
-    VehicleInputManager* vim = _vim.Get();
-    if (!vim) return;
-    int cam = vim->ChangeCamera();
-    if (_gmh)
-        if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(cam + 1));
-}
-
-void BVKGameManager::ChangeHeadlights() {
-    VehicleInputManager* vim = _vim.Get();
-    if (!vim) return;
-    bool on = vim->ChangeHeadlights();
-    if (_gmh)
-        if (platform::UiButton* button = _gmh->Headlights.Get())
-            button->SetNormalColor(on ? kButtonOn : platform::Color::White());
-}
-
-void BVKGameManager::OnCruiseControl() {
-    VehicleInputManager* vim = _vim.Get();
-    if (!vim) return;
-    platform::Ref<BVKGameManager> self(this);
-    vim->SetCruiseControl([self](const std::any& on) {
-        if (BVKGameManager* m = self.Get()) m->CruiseCallaback(on);
-    });
-}
-
-void BVKGameManager::CruiseCallaback(const std::any& on) {
-    const bool* value = std::any_cast<bool>(&on);
-    if (!value || !_gmh) return;
-    if (platform::UiButton* button = _gmh->CruiseControl.Get())
-        button->SetNormalColor(*value ? kCruiseOn : platform::Color::White());
 }

@@ -8,6 +8,7 @@
 
 class GameDataProperties;
 class LocalPlayer;
+class PerformanceStats;
 class TrafficWaypoint;
 namespace platform {
 class SceneObject;
@@ -24,6 +25,8 @@ public:
     LocalPlayer& Local();
     // The catalogue root: the object named "_GameData_", built from the catalogue when missing.
     GameDataProperties* GameData();
+    // The frame-rate read-out on the same object, or none.
+    PerformanceStats* PerfStats();
     // A gamepad input was created at start (read by the cab camera's look).
     virtual bool IsGamepad() const { return false; }
 
@@ -48,5 +51,6 @@ protected:
 
 private:
     platform::Ref<GameDataProperties> _gamedata;
+    platform::Ref<PerformanceStats> _perfStats;
     static inline platform::Ref<GameManager> _instance;
 };

@@ -16,9 +16,13 @@
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/TransformTween.h"
+#include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSystem.h"
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
+#include "scene/DrivingLevels.h"
+#include "scene/PerformanceStats.h"
+#include "scene/Sheet_913_manager.h"
 #include "traffic/templates/NPCPrefabs.h"
 #include "traffic/templates/PropPrefabs.h"
 #include "ui/KVNotification.h"
@@ -112,11 +116,14 @@ void BuildWorld(platform::Scene& scene) {
     sun->GetTransform().SetEulerAngles(Vec3(50, -35, 0));
     auto* light = sun->AddComponent<platform::Light>(platform::Light::Kind::Directional);
     light->SetIntensity(1.05f);
+    DrivingLevels::Build(scene, camera, light);
+    start->CreateChild("DevelopmentKeys")->AddComponent<Sheet_913_manager>();
 
     DrivingHud hud = DrivingHud::Build(scene);
 
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
+    managerObject->AddComponent<PerformanceStats>()->StatsLabel = hud.frameRate;
     auto* manager = managerObject->AddComponent<BVKGameManager>();
     manager->LocalTestVehicle = WorldSceneValues::kTestVehicle;
     manager->MainCamera = camera;

@@ -244,10 +244,13 @@ SmokeEmitter* AddEmitter(SceneObject& parent, const Vec3& tip) {
 // One accessory object below the accessory root.
 void AddAccessory(SceneObject& root, const Layout& L, const TruckTemplates::AccessorySlot& slot, int variant) {
     const TruckSpec& s = L.s;
-    SceneObject* o = Child(root, "Accessory_" + std::to_string(slot.id));
+    const bool bare = slot.id == 0 && slot.type != AccessoryType::eExhaust;
+    SceneObject* o = Child(root, "Accessory_" + std::to_string(slot.id) + (bare ? "_none" + std::to_string(static_cast<int>(slot.type)) : ""));
     auto* props = o->AddComponent<AccessoryProperties>();
     props->ID = slot.id;
     props->Type = slot.type;
+    // Id 0 of the other slots is the bare truck: the choice of no accessory there.
+    if (bare) return;
     Builder chrome, lamps;
     float F = s.cabFrontZ, floor = s.cabFloor, roof = L.RoofY() + (s.highRoof ? 0.4f : 0.0f);
     switch (slot.type) {
@@ -431,6 +434,10 @@ std::vector<TruckTemplates::AccessorySlot> TruckTemplates::AccessoriesOf(const T
         {id(AccessoryType::eRoofbar, 1), AccessoryType::eRoofbar},
         {id(AccessoryType::eRoofbar, 2), AccessoryType::eRoofbar},
         {id(AccessoryType::eSunshade, 1), AccessoryType::eSunshade},
+        {0, AccessoryType::eBullbar},
+        {0, AccessoryType::eLowbar},
+        {0, AccessoryType::eRoofbar},
+        {0, AccessoryType::eSunshade},
     };
 }
 

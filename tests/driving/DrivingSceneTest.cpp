@@ -19,6 +19,7 @@
 #include "platform/ui/UiSlider.h"
 #include "platform/vehicle/Wheel.h"
 #include "scene/GameMenuHelper.h"
+#include "scene/PerformanceStats.h"
 #include "traffic/TrafficWaypoint.h"
 #include "ui/MessageManager.h"
 #include "ui/MessageUI.h"
@@ -365,6 +366,25 @@ TEST_F(DrivingScene, AMinuteOfDrivingCrossesCellsThatReportOnceLoaded) {
     }
     EXPECT_GE(keys.size(), 4u) << "cells crossed";
     EXPECT_GT(truck->TravelDistance(), 400 * 6000 / 108);
+}
+
+// The frame-rate read-out shows in the drive only when asked for (--show-fps).
+TEST_F(DrivingScene, FrameRateReadOutShowsOnlyWhenAskedFor) {
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked for" : "not asked for");
+        runtime.reset();
+        ResetGameState();
+        BVKGlobals::ShowFPS = asked;
+        Start();
+        PerformanceStats* meter = Manager()->PerfStats();
+        ASSERT_TRUE(meter && meter->StatsLabel);
+        Seconds(6.5f);
+        EXPECT_EQ(meter->StatsLabel->Object()->ActiveInHierarchy(), asked);
+        EXPECT_EQ(meter->ShowStats, asked);
+        if (asked) {
+            EXPECT_EQ(meter->StatsLabel->Text().rfind("BVK v1.0\nFPS 30 | ", 0), 0u) << meter->StatsLabel->Text();
+        }
+    }
 }
 
 // What `--headless --scene ZR_World --screenshot` shows: the truck in the middle, the road below.

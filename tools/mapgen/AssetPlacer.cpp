@@ -174,7 +174,8 @@ std::vector<std::pair<Vec3, float>> AlongRoad(const ZRCellTemplate& t, float lat
         const Vec3 dir = (b - a) / len, across = ZRCellTemplateBuilder::RightOf(dir);
         for (; next <= along + len; next += spacing) {
             const Vec3 p = a + dir * (next - along);
-            const float yaw = ZRCellTemplateBuilder::YawOf(across) + 90;
+            // The piece's length (its x) along the road.
+            const float yaw = ZRCellTemplateBuilder::YawOf(-across);
             out.push_back({p + across * lateral, yaw});
             out.push_back({p - across * lateral, yaw});
         }

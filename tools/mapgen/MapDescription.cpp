@@ -112,11 +112,12 @@ bool ParseMapDescription(const std::string& text, MapDescription& out, std::stri
         } else if (cmd == "fuel") {
             if (w.size() != 4 || !ints(1, 2) || !Side(w[3])) return fail("fuel x y SIDE");
             out.fuel.push_back({{n[0], n[1]}, Side(w[3]), number});
-        } else if (cmd == "roundabout" || cmd == "overpass" || cmd == "spawn") {
+        } else if (cmd == "roundabout" || cmd == "overpass" || cmd == "spawn" || cmd == "bus") {
             if (w.size() != 3 || !ints(1, 2)) return fail(cmd + " x y");
             MapDescription::Marked m{{n[0], n[1]}, 0, number};
             if (cmd == "roundabout") out.roundabouts.push_back(m);
             else if (cmd == "overpass") out.overpasses.push_back(m);
+            else if (cmd == "bus") out.buses.push_back(m);
             else out.spawn = m;
         } else {
             return fail("unknown command \"" + cmd + "\"");

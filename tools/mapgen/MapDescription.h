@@ -45,7 +45,7 @@ struct MapDescription {
     std::vector<Town> towns;
     std::vector<Hill> hills;
     std::vector<Cargo> cargo;
-    std::vector<Marked> fuel, roundabouts, overpasses;
+    std::vector<Marked> fuel, roundabouts, overpasses, buses;
     std::optional<Marked> spawn;
 };
 

@@ -103,6 +103,8 @@ bool MapGenerator::MarkFeatures(std::string& error) {
         if (!mark(m, Feature::Roundabout, -1, "a roundabout")) return false;
     for (const auto& m : _d.overpasses)
         if (!mark(m, Feature::Overpass, -1, "a flyover junction")) return false;
+    for (const auto& m : _d.buses)
+        if (!mark(m, Feature::Bus, -1, "a bus terminal")) return false;
     if (_d.spawn && !mark(*_d.spawn, Feature::Spawn, -1, "the spawn")) return false;
     return true;
 }
@@ -171,6 +173,8 @@ bool MapGenerator::PickTemplates(std::string& error) {
                 site = _d.fuel[cell.featureIndex].side;
             } else if (cell.feature == Feature::Spawn) {
                 kind = ZRCellKind::SpawnCell;
+            } else if (cell.feature == Feature::Bus) {
+                kind = ZRCellKind::BusTerminal;
             }
         } else if (open == 3) {
             kind = maxLanes == 1 ? ZRCellKind::TJunction
@@ -188,10 +192,16 @@ bool MapGenerator::PickTemplates(std::string& error) {
             Rng dice(Rng::Mix(_d.seed ^ 0xBE4Du, (static_cast<uint64_t>(static_cast<uint32_t>(key.first)) << 32) |
                                                    static_cast<uint32_t>(key.second)));
             if (dice.Chance(kBendShare)) {
-                const bool sAllowed = kind == ZRCellKind::Straight && style == ZRRoadStyle::Country;
+                // Country straights also S-bend, or swing far out of the cell's middle.
+                const bool country = kind == ZRCellKind::Straight && style == ZRRoadStyle::Country;
                 const ZRRoadBend choices[] = {ZRRoadBend::Left, ZRRoadBend::Right, ZRRoadBend::SLeft, ZRRoadBend::SRight};
-                bend = choices[dice.Range(0, sAllowed ? 3 : 1)];
-                if (kind == ZRCellKind::Straight) kind = ZRCellKind::Bend;
+                const int choice = dice.Range(0, country ? 4 : 1);
+                if (choice == 4) {
+                    kind = ZRCellKind::CustomOrigin;
+                } else {
+                    bend = choices[choice];
+                    if (kind == ZRCellKind::Straight) kind = ZRCellKind::Bend;
+                }
             }
         }
         const ZRCellTemplate* pick = nullptr;

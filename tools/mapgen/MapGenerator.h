@@ -12,7 +12,7 @@
 // and pedestrian targets, and writes the records.
 class MapGenerator {
 public:
-    enum class Feature { None, Cargo, Fuel, Roundabout, Overpass, Spawn };
+    enum class Feature { None, Cargo, Fuel, Roundabout, Overpass, Spawn, Bus };
     // Fraction of a winding road's straight cells that bend.
     static constexpr double kBendShare = 0.7;
     struct GridCell {
