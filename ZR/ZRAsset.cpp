@@ -10,12 +10,6 @@ platform::Transform& ZRAsset::Transf() {
     return *_transf;
 }
 
-bool ZRAsset::IsRenderOnly() {
-    if (ZRCell* cell = Object()->GetComponentInParent<ZRCell>()) return cell->RenderOnly();
-    ZRManager* manager = ZRManager::Instance();
-    return manager && manager->RenderOnly();
-}
-
 void ZRAsset::RemovePart(std::string_view name) {
     platform::SceneObject* old = Object()->FindChild(name);
     if (!old) return;
@@ -27,3 +21,9 @@ void ZRAsset::RemovePart(std::string_view name) {
 void ZRAsset::DeSerializeCustom(const platform::JsonValue&) {}
 
 platform::JsonValue ZRAsset::SerializeCustom() { return {}; }
+
+bool ZRAsset::IsRenderOnly() {
+    if (ZRCell* cell = Object()->GetComponentInParent<ZRCell>()) return cell->RenderOnly();
+    ZRManager* manager = ZRManager::Instance();
+    return manager && manager->RenderOnly();
+}

@@ -24,13 +24,15 @@ public:
     const std::string& Prefab() const { return _prefab; }
     void SetPrefab(std::string prefab) { _prefab = std::move(prefab); }
     platform::Transform& Transf();
-    // Placed in a cell that is only drawn (the minimap's pass): start no gameplay.
-    bool IsRenderOnly();
 
     // The record's kind-specific data, handed over when the asset is placed; the base ignores it.
     virtual void DeSerializeCustom(const platform::JsonValue& custom);
     // The kind-specific data for writing a map; null means none.
     virtual platform::JsonValue SerializeCustom();
+
+    // The asset is only being drawn (the minimap's pass over the map): it starts no gameplay,
+    // no sound, no text and no traffic.
+    bool IsRenderOnly();
 
 protected:
     // Takes the named child out of play now (its bodies and triggers leave the world at once, so
