@@ -24,6 +24,7 @@
 #include "scene/MinimapHud.h"
 #include "scene/PerformanceStats.h"
 #include "scene/Sheet_913_manager.h"
+#include "scene/WorldTextsAndEffects.h"
 #include "traffic/templates/NPCPrefabs.h"
 #include "traffic/templates/PropPrefabs.h"
 #include "ui/KVNotification.h"
@@ -91,6 +92,7 @@ void BuildWorld(platform::Scene& scene) {
 
     // Cargo-centre assets place their jobs' trailers and cargo.
     ZRCargoCenter::UseForCargoCentreTemplates();
+    WorldTextsAndEffects::UseForTemplates();
     PropPrefabs::UseForPropTemplates();
     // Junction, roundabout, cargo and fuel cells show their own route arrows.
     ZRCellKinds::UseForCellTemplates();
@@ -122,6 +124,7 @@ void BuildWorld(platform::Scene& scene) {
 
     DrivingHud hud = DrivingHud::Build(scene);
     MinimapHud::Build(scene, *hud.root, light);
+    WorldTextsAndEffects::Build(scene, *camera);
 
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
