@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <memory>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,10 +17,16 @@
 #include "scene/MaterialMap.h"
 
 class APIResponse;
+class CargoBase;
 class GamepadPlayerInput;
+class Job;
+struct ZRRouteData;
 class GameMenuHelper;
+class JobDestination;
 class QuitConfirmUI;
 class Stats;
+class ZRCargoCenter;
+class ZRCell;
 class KVNotification;
 class PlayerInput;
 class VehicleInputManager;
@@ -59,9 +66,6 @@ public:
     KeyedObjectPool& ObjectCache() { return _objectCache; }
 
     // Job cargo, cargo centres and parking zones report here and place from the object pool.
-    // The job cycle fills in the two reports.
-    void OnCargoTriggered(bool) override {}
-    void OnCargoCenterLoaded(ZRCargoCenter&, const platform::JsonValue&) override {}
     platform::SceneObject* CreateCacheObject(std::string_view key, const platform::Prefab& prefab,
                                              const platform::Vec3& position, const platform::Quat& rotation) override;
     void ReleaseCacheObject(std::string_view key, platform::SceneObject* object) override;
@@ -126,18 +130,77 @@ public:
     void OnPayCompleted(const APIResponse& r);
     void OnRewardAdCompleted(const APIResponse& r);
 
-    // Handlers that the job cycle, fuel and help and navigation fill in; the HUD and the world
-    // are already wired to them.
-    virtual void OnTrailerBtn() {}
+    // Handlers that fuel and help fill in; the HUD is already wired to them.
     virtual void OnFuelStationBtn() {}
-    virtual void OnOpenGPSBtn() {}
     virtual void OnHelp() {}
     // Roadside help paid for: the fade cycle that tows or refuels.
     virtual void OnPayCompleted() {}
-    virtual void OnZRPathUpdated(const std::any&) {}
-    virtual void OnZRTargetReached(const std::any&) {}
-    virtual void OnZRCellChanged(const std::any&) {}
-    virtual void OnZRNextTarget(const std::any&) {}
+
+    // Navigation (BVKGameManagerNavigation.cpp): the world's events, the routes the GPS asks for,
+    // the arrows of the truck's cell and of cargo and fuel cells, the route distance on the HUD,
+    // and moving the world origin to the truck's cell.
+    void OnZRCellChanged(const std::any& arg);
+    void OnZRPathUpdated(const std::any& arg);
+    void OnZRNextTarget(const std::any& arg);
+    void OnZRTargetReached(const std::any& arg);
+    // Follows a route a search found (a pick-up centre chosen in the GPS menu).
+    void OnNavigateToPU(const std::shared_ptr<ZRRouteData>& rd);
+    void OnNavigateToJob();
+    void OnNavigateToFuel();
+    // Routes from the truck's cell to the cell key "x_y" (the job's destination). A key that does
+    // not read as one (a damaged save) routes nowhere and is logged.
+    void NavigateToJobDestination(const std::string& destination);
+    void OnOpenGPSBtn();
+    // The route-search filter of a light truck: cargo centres marked for light trucks.
+    static bool FilterLightCargoCenters(const std::any& assetData);
+    void ShowStartDirectionArrows(const std::shared_ptr<ZRRouteData>& rd);
+    // "N km" for N cells × 6; hidden for a negative count.
+    void SetTravelingDistance(int32_t cells);
+    // Moves the world origin to the truck's cell, and everything in the world with it.
+    void UpdateWorldOrigin();
+    // A fade cycle of the overlay that the manager starts: while the screen is black the world
+    // origin moves to the truck's cell, then whileBlack runs; done runs once the screen is clear.
+    // False when another fade is running (nothing runs then).
+    bool FadeCycle(KVTools::Callback whileBlack, KVTools::Callback done = {});
+    void ResumeNPCs();
+    void SuspendNPCs();
+    static int32_t simpleDes(int32_t x, int32_t y, int32_t x2, int32_t y2);
+    void OnMinimap() {}
+    // The job in progress (the job cycle sets it), or none.
+    const std::shared_ptr<Job>& CurrentJob() const { return _job; }
+    void SetCurrentJob(std::shared_ptr<Job> job) { _job = std::move(job); }
+    bool IsLightTruck() const;
+
+    // ---- The job cycle (BVKGameManagerJobs.cpp) ----
+    static constexpr const char* kHeavyTruckText = "You need heavy truck to attach trailers!";
+    static constexpr float kParkingDelay = 0.5f;
+
+    // The cargo centre at which the player last opened the destination offers.
+    ZRCargoCenter* PickupCentre() const { return _pickupCentre.Get(); }
+
+    void OnCargoCenterLoaded(ZRCargoCenter& centre, const platform::JsonValue& jobs) override;
+    void OnJobList(ZRCargoCenter& centre, ZRCell* cell);
+    // The jobs of a centre with that many spawn spots: one fewer than the spots, one of them the
+    // fixed job of id 0 (whose spot stays free for parking).
+    std::vector<std::shared_ptr<Job>> GetAllJobs(int32_t spawnCount);
+    // A fixed list of five jobs the game does not use.
+    static std::vector<std::shared_ptr<Job>> GetAllJobs();
+    // The player's truck is at a job's cargo, or a cargo stands in a parking zone (or left).
+    void OnCargoTriggered(bool triggered) override;
+    void UpdateTrailerUI();
+    void OnTrailerBtn();
+    // Builds the job's offers from the routes to every destination and opens the picker. The
+    // world manager's route is left as it was.
+    void OnJobDest(const std::shared_ptr<Job>& job, ZRCargoCenter* cc, CargoBase* cb);
+    // The picker accepted an offer; false when the job cannot be taken (no destination).
+    bool OnTakeJobDestination(const std::shared_ptr<Job>& job, const JobDestination* jd, ZRCargoCenter* cc,
+                              CargoBase* cb);
+    bool OnTakeJob(const std::shared_ptr<Job>& job, ZRCargoCenter* cc, CargoBase* cb);
+    void DetachCargoLogic(bool nocell);
+    void OnFinishJob(int32_t RewardID);
+    void OnRewardOk(const std::any& amount);
+    void OnRewardBonus() {}
+    void GetRewardBonus();
 
     void OnCreated() override;
     void OnStarted() override;
@@ -163,9 +226,14 @@ private:
     bool _managerready = false;
     int32_t _activeCellEntry = 0;
     bool _checkFuel = true;
+    // The automatic route to a pick-up at the start of the drive is still to be tried.
+    bool _spawnNavigate = true;
+    std::shared_ptr<Job> _job;
+    int32_t _vehicleId = -1;
     KeyedObjectPool _objectCache;
     ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};
     std::shared_ptr<::Stats> _stats;
     bool _persisted = false;
     bool _leaving = false;
+    platform::Ref<ZRCargoCenter> _pickupCentre;
 };

@@ -31,9 +31,10 @@
 
 namespace {
 
-void StopTime(bool stop) {
-    platform::FrameTime::SetScale(stop ? 0.0f : 1.0f);
-    if (platform::Audio* audio = platform::Audio::Current()) audio->SetPaused(stop);
+// Time and sound stand while the drive is paused.
+void PauseDrive(bool paused) {
+    platform::FrameTime::SetScale(paused ? 0.0f : 1.0f);
+    if (platform::Audio* audio = platform::Audio::Current()) audio->SetPaused(paused);
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ void BVKGameManager::ShowQuitConfirm() {
     if (_leaving || QuitConfirmShowing()) return;
     if (QuitConfirmUI* panel = QuitPanel()) panel->Show();
     else if (platform::SceneObject* o = _gmh ? _gmh->QuitConfirm.Get() : nullptr) o->SetActive(true);
-    StopTime(true);
+    PauseDrive(true);
 }
 
 void BVKGameManager::HideQuitConfirm() {
@@ -125,7 +126,7 @@ void BVKGameManager::HideQuitConfirm() {
 void BVKGameManager::OnQuit_No() {
     SaveGame();
     HideQuitConfirm();
-    StopTime(false);
+    PauseDrive(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -176,7 +177,7 @@ void BVKGameManager::OnQuitToMenu(bool isEnd) {
     PersistDrive(!isEnd);
     Local().LoadAdOnLevelLoad = true;
     HideQuitConfirm();
-    StopTime(false);
+    PauseDrive(false);
     platform::Ref<BVKGameManager> self(this);
     OverlayManager* overlay = OverlayManager::Instance();
     // A fade already running refuses ours; the player must still get to the menu.

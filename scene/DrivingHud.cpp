@@ -13,8 +13,13 @@
 #include "platform/ui/UiSprite.h"
 #include "scene/GameMenuHelper.h"
 #include "ui/DialogPrefabs.h"
+#include "ui/GpsMenuPrefab.h"
+#include "ui/SimpleGPSUI.h"
 #include "ui/QuitConfirmPrefab.h"
 #include "ui/QuitConfirmUI.h"
+#include "ui/JobDialogPrefabs.h"
+#include "ui/JobDestinationUI.h"
+#include "ui/RewardUI.h"
 
 using namespace platform;
 
@@ -132,6 +137,7 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     cameraName->SetDepth(4);
     UiButton* cruise = Button(*buttons, "CruiseControl", "CRUISE", {0, -84}, {130, 70});
     UiButton* lights = Button(*buttons, "Headlights", "LIGHTS", {0, -168}, {130, 70});
+    UiButton* gps = Button(*buttons, "GPS", "GPS", {-144, 0}, {130, 70});
 
     auto* helper = holder->AddComponent<GameMenuHelper>();
     helper->Funds = fundsLabel;
@@ -142,6 +148,7 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     helper->CameraName = cameraName;
     helper->CruiseControl = cruise;
     helper->Headlights = lights;
+    helper->GPS = gps;
     QuitConfirmUI* quit = QuitConfirmPrefab::Build(ui);
     helper->ExitButton = exit;
     helper->QuitConfirm = quit->Object();
@@ -152,6 +159,11 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     hud.helper = helper;
     hud.frameRate = rateLabel;
 
+    helper->SimpleGPS = BuildGpsMenu(ui);
+
+    helper->Trailer = JobDialogPrefabs::BuildTrailerButton(ui);
+    helper->JobDest = JobDialogPrefabs::BuildJobDestinationUI(ui);
+    helper->Reward = JobDialogPrefabs::BuildRewardUI(ui);
     DialogPrefabs::BuildOverlay(ui);
     DialogPrefabs::BuildMessageBox(ui);
     hud.notification = DialogPrefabs::BuildNotificationBar(ui, ENotificationPlacement::eTop);

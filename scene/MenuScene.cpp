@@ -11,6 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/UiAnchor.h"
+#include "platform/ui/UiKeyNavigator.h"
 #include "platform/ui/UiPanel.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/UiSprite.h"
@@ -23,14 +24,21 @@
 #include "scene/MenuGarageSet.h"
 #include "scene/MenuSounds.h"
 #include "scene/Sheet_913_manager.h"
+#include "ui/AccessoriesSheet.h"
+#include "ui/AccessorySheet.h"
 #include "ui/ControlsSheet.h"
 #include "platform/paths/PathAnimator.h"
 #include "ui/DialogPrefabs.h"
 #include "ui/KVNotification.h"
+#include "ui/ModalDialog.h"
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/OptionsSheet.h"
+#include "ui/PaintsSheet.h"
+#include "ui/PowertrainSheet.h"
+#include "ui/VehiclesSheet.h"
 #include "ui/WelcomeSheet.h"
+#include "ui/WheelsSheet.h"
 #include "ui/menu/MenuPages.h"
 
 using platform::Color;
@@ -71,10 +79,37 @@ platform::AlphaTween* BuildOverlay(SceneObject& ui, const char* name, int depth,
     return tween;
 }
 
+// The garage and its shop pages: the lists come back to the garage, the accessory list to the
+// slots; wheels and accessories are camera flights away.
+void LinkGarage(GarageSheet& garage, VehiclesSheet& vehicles, PowertrainSheet& powertrain, PaintsSheet& paints,
+                WheelsSheet& wheels, AccessoriesSheet& accessories, AccessorySheet& accessory,
+                const MenuCameraPaths& paths) {
+    garage.VehiclesSheet = &vehicles;
+    garage.PowerTrain = &powertrain;
+    garage.Paints = &paints;
+    garage.Wheels = &wheels;
+    garage.Accessories = &accessories;
+    garage.ToWheelsAnim_ = paths.garageToWheels;
+    garage.ToAccessoriesAnim_ = paths.garageToAccessories;
+    for (BVKMenuSheet* list : std::initializer_list<BVKMenuSheet*>{&vehicles, &powertrain, &paints, &wheels, &accessories})
+        list->PrevSheet = &garage;
+    vehicles.Garage = &garage;
+    powertrain.Garage = &garage;
+    paints.Garage = &garage;
+    wheels.Garage = &garage;
+    accessory.Garage = &garage;
+    wheels.PrevAnim_ = paths.garageToWheels;
+    accessories.PrevAnim_ = paths.garageToAccessories;
+    accessories.Accessory = &accessory;
+    accessory.PrevSheet = &accessories;
+}
+
 void BuildMenu(platform::Scene& scene) {
     platform::Runtime& runtime = platform::Runtime::Current();
     if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
     platform::PhysicsWorld::Require(runtime);
+    // The game's dialogs keep the keyboard from the pages while they are up.
+    platform::UiKeyNavigator::SetKeyboardElsewhere(&ModalDialog::KeyboardTaken);
     if (platform::Renderer* renderer = platform::Renderer::Current()) {
         platform::RenderSettings& look = renderer->Settings();
         look.ambient = Color(0.36f, 0.37f, 0.40f, 1);
@@ -109,6 +144,12 @@ void BuildMenu(platform::Scene& scene) {
     WelcomeSheet* welcome = MenuPages::BuildWelcome(*sheets);
     MenuPages::BuildLevelSelect(*welcome);
     GarageSheet* garage = MenuPages::BuildGarage(*sheets);
+    VehiclesSheet* vehicles = MenuPages::BuildVehicles(*sheets);
+    PowertrainSheet* powertrain = MenuPages::BuildPowertrain(*sheets);
+    PaintsSheet* paints = MenuPages::BuildPaints(*sheets);
+    WheelsSheet* wheels = MenuPages::BuildWheels(*sheets);
+    AccessoriesSheet* accessories = MenuPages::BuildAccessories(*sheets);
+    AccessorySheet* accessory = MenuPages::BuildAccessory(*sheets);
     OptionsSheet* options = MenuPages::BuildOptions(*sheets);
     ControlsSheet* controls = MenuPages::BuildControls(*sheets);
     LoadLevelSheet* loading = MenuPages::BuildLoading(*sheets);
@@ -123,6 +164,7 @@ void BuildMenu(platform::Scene& scene) {
     garage->PrevSheet = welcome;
     garage->PrevAnim_ = paths.welcomeToGarage;
     garage->VehicleSpawnLocation = set.vehicleSpot;
+    LinkGarage(*garage, *vehicles, *powertrain, *paints, *wheels, *accessories, *accessory, paths);
     options->PrevSheet = welcome;
     options->PrevAnim_ = paths.welcomeToOptions;
     controls->PrevSheet = welcome;

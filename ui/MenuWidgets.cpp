@@ -80,8 +80,8 @@ UiToggle* Choice(SceneObject& parent, const std::string& name, const std::string
     tag->StringValue = text;
     o->AddComponent<WidgetHelper>()->Widgets.emplace_back(face);
     UiLabel* label = Label(*o, "Label", text, kSmallTextSize, {0, 0});
-    label->SetWidth(size.x - 8);
     label->SetOverflow(UiLabel::Overflow::Shrink);
+    label->SetWidth(size.x - 8);
     return toggle;
 }
 

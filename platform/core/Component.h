@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Timers.h"
+#include "platform/math/Math.h"
 
 namespace platform {
 
@@ -75,6 +76,9 @@ public:
     virtual void OnContactEnd(const Contact& /*contact*/) {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    // The world has just been moved by offset (Runtime::ShiftWorld): a component that keeps
+    // world positions of its own moves them along.
+    virtual void OnWorldShifted(const Vec3& /*offset*/) {}
 
 private:
     friend class SceneObject;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -55,6 +56,12 @@ public:
     // Runs frames of a fixed delta (tests and headless runs).
     void StepFrames(int frames, float delta = 1.0f / 30.0f);
     void StepSeconds(float seconds, float delta = 1.0f / 30.0f);
+
+    // Moves the world by offset in one step, between two frames' physics: every root object of
+    // every loaded scene except those `stays` keeps where they are, then the systems (the
+    // physics world carries its bodies along, drawn-ahead poses included) and every started
+    // component (OnWorldShifted). Nothing moves relative to anything else that moved.
+    void ShiftWorld(const Vec3& offset, const std::function<bool(const SceneObject&)>& stays = {});
 
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }

@@ -802,6 +802,35 @@ void PhysicsWorld::BeginFrame() {
     }
 }
 
+void PhysicsWorld::WorldShifted(const Vec3& offset) {
+    // Objects under moved roots may pick up a little rounding on the way.
+    constexpr float kTolerance = 1e-3f;
+    auto movedBy = [&](const Transform& t, const Vec3& was) {
+        return glm::all(glm::lessThanEqual(glm::abs(t.Position() - (was + offset)), Vec3(kTolerance)));
+    };
+    const btVector3 by = ToBt(offset);
+    for (auto& [id, b] : _impl->bodies) {
+        if (!b->inWorld) continue;
+        Transform& t = b->body->GetTransform();
+        if (b->kinematic) {
+            if (!movedBy(t, b->drawnAhead ? b->drawnPos : b->lastPos)) continue;
+            b->lastPos = b->drawnAhead ? b->lastPos + offset : t.Position();
+            if (b->drawnAhead) b->drawnPos = t.Position();
+            b->motion->pose.setOrigin(b->motion->pose.getOrigin() + by);
+            continue;
+        }
+        if (!movedBy(t, b->lastPos)) continue;
+        btTransform pose = b->rb->getWorldTransform();
+        btTransform drawnFrom = b->rb->getInterpolationWorldTransform();
+        pose.setOrigin(pose.getOrigin() + by);
+        drawnFrom.setOrigin(drawnFrom.getOrigin() + by);
+        b->rb->setWorldTransform(pose);
+        b->rb->setInterpolationWorldTransform(drawnFrom);
+        _impl->world->updateSingleAabb(b->rb.get());
+        b->lastPos = t.Position();
+    }
+}
+
 size_t PhysicsWorld::BodyCount() const { return _impl->bodies.size(); }
 size_t PhysicsWorld::ColliderCount() const { return _impl->colliders.size(); }
 

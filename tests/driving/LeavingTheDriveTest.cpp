@@ -111,6 +111,8 @@ public:
     }
     // A new drive as after a restart: the player state read from the store as the menu reads it.
     VehicleInputManager* DriveAgain() {
+        // Nothing of the last drive may hold the old player state when it goes.
+        StartEmptyScene(*runtime, "Between");
         LocalPlayer::ResetInstance();
         LocalPlayer& player = LocalPlayer::Instance();
         player.Load();

@@ -11,6 +11,8 @@ class UiButton;
 class UiLabel;
 class UiKeyNavigator;
 }  // namespace platform
+class AccessoriesSheet;
+class AccessorySheet;
 class ControlsSheet;
 class ExitGameSheet;
 class GarageSheet;
@@ -18,7 +20,11 @@ class LevelControl;
 class LoadLevelSheet;
 class MenuSheet;
 class OptionsSheet;
+class PaintsSheet;
+class PowertrainSheet;
+class VehiclesSheet;
 class WelcomeSheet;
+class WheelsSheet;
 
 // Builders of the menu's pages. Each makes its sheet on an object below `sheets` (the sheet
 // manager's object) and the page itself (the sheet's Objs) below that, laid out for a
@@ -29,6 +35,13 @@ WelcomeSheet* BuildWelcome(platform::SceneObject& sheets);
 OptionsSheet* BuildOptions(platform::SceneObject& sheets);
 ControlsSheet* BuildControls(platform::SceneObject& sheets);
 GarageSheet* BuildGarage(platform::SceneObject& sheets);
+// The garage's shop lists and the accessory slots.
+VehiclesSheet* BuildVehicles(platform::SceneObject& sheets);
+PowertrainSheet* BuildPowertrain(platform::SceneObject& sheets);
+PaintsSheet* BuildPaints(platform::SceneObject& sheets);
+WheelsSheet* BuildWheels(platform::SceneObject& sheets);
+AccessoriesSheet* BuildAccessories(platform::SceneObject& sheets);
+AccessorySheet* BuildAccessory(platform::SceneObject& sheets);
 LoadLevelSheet* BuildLoading(platform::SceneObject& sheets);
 ExitGameSheet* BuildExit(platform::SceneObject& sheets);
 // The level-select panel over the welcome page.
