@@ -29,6 +29,10 @@ public:
     // The kind-specific data for writing a map; null means none.
     virtual platform::JsonValue SerializeCustom();
 
+    // The asset is only being drawn (the minimap's pass over the map): it starts no gameplay,
+    // no sound, no text and no traffic.
+    bool IsRenderOnly();
+
 private:
     int32_t _idx = 0;
     std::string _prefab;

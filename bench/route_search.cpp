@@ -118,6 +118,18 @@ void EveryCentre(benchmark::State& state, World& w) {
     state.counters["centres"] = static_cast<double>(w.cargo.size());
 }
 
+// The guidance planning again when the truck has left its path: from the cell it is in, leaving
+// it only where its lanes from the side it came in by lead, to the farthest cargo centre.
+void Replan(benchmark::State& state, World& w) {
+    size_t steps = 0;
+    for (auto _ : state) {
+        auto path = w.search.PathFromEntry(w.sx, w.sy, w.spawnEntry, w.farthest.first, w.farthest.second, kZRAllSides);
+        steps = path.size();
+        benchmark::DoNotOptimize(path);
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+}
+
 // Every cargo centre the nearest search can reach: the whole lattice is walked.
 void AllCentres(benchmark::State& state, World& w) {
     size_t found = 0;
@@ -144,7 +156,9 @@ void BM_GameMap_FirstSearch(benchmark::State& state) {
 void BM_GameMap_ToFarthestCargoCentre(benchmark::State& s) { ToFarthest(s, GameMap()); }
 void BM_GameMap_Nearest15CargoCentres(benchmark::State& s) { Nearest15(s, GameMap()); }
 void BM_GameMap_RouteToEveryCargoCentre(benchmark::State& s) { EveryCentre(s, GameMap()); }
+void BM_GameMap_ReplanFromTheCurrentCell(benchmark::State& s) { Replan(s, GameMap()); }
 void BM_Lattice100_ToFarthestCargoCentre(benchmark::State& s) { ToFarthest(s, Lattice()); }
+void BM_Lattice100_ReplanFromTheCurrentCell(benchmark::State& s) { Replan(s, Lattice()); }
 void BM_Lattice100_Nearest15CargoCentres(benchmark::State& s) { Nearest15(s, Lattice()); }
 void BM_Lattice100_AllCargoCentres(benchmark::State& s) { AllCentres(s, Lattice()); }
 
@@ -152,7 +166,9 @@ BENCHMARK(BM_GameMap_FirstSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameMap_ToFarthestCargoCentre)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameMap_Nearest15CargoCentres)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameMap_RouteToEveryCargoCentre)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameMap_ReplanFromTheCurrentCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lattice100_ToFarthestCargoCentre)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lattice100_ReplanFromTheCurrentCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lattice100_Nearest15CargoCentres)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lattice100_AllCargoCentres)->Unit(benchmark::kMicrosecond);
 

@@ -22,6 +22,7 @@
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
 #include "scene/DrivingLevels.h"
+#include "scene/MinimapHud.h"
 #include "scene/PerformanceStats.h"
 #include "scene/Sheet_913_manager.h"
 #include "traffic/templates/NPCPrefabs.h"
@@ -121,6 +122,7 @@ void BuildWorld(platform::Scene& scene) {
     start->CreateChild("DevelopmentKeys")->AddComponent<Sheet_913_manager>();
 
     DrivingHud hud = DrivingHud::Build(scene);
+    MinimapHud::Build(scene, *hud.root, light);
 
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
