@@ -25,6 +25,7 @@
 #include "scene/MinimapHud.h"
 #include "scene/PerformanceStats.h"
 #include "scene/Sheet_913_manager.h"
+#include "scene/WorldTextsAndEffects.h"
 #include "traffic/templates/NPCPrefabs.h"
 #include "traffic/templates/PropPrefabs.h"
 #include "ui/KVNotification.h"
@@ -92,6 +93,7 @@ void BuildWorld(platform::Scene& scene) {
 
     // Cargo-centre assets place their jobs' trailers and cargo.
     ZRCargoCenter::UseForCargoCentreTemplates();
+    WorldTextsAndEffects::UseForTemplates();
     PropPrefabs::UseForPropTemplates();
     // Junction, roundabout, cargo and fuel cells show their own route arrows.
     ZRCellKinds::UseForCellTemplates();
@@ -123,6 +125,7 @@ void BuildWorld(platform::Scene& scene) {
 
     DrivingHud hud = DrivingHud::Build(scene);
     MinimapHud::Build(scene, *hud.root, light);
+    WorldTextsAndEffects::Build(scene, *camera);
 
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
