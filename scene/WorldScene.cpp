@@ -105,7 +105,7 @@ void BuildWorld(platform::Scene& scene) {
     zr->LoadMap = true;
     // Cells prepare pedestrian slots and walk targets; the pool's walkers are these templates.
     zr->NPCWaypoint = NPCPrefabs::WalkTarget();
-    zr->NPCPrefabs = NPCPrefabs::WorldWalkers();
+    zr->NPCPrefabs = NPCPrefabs::EveryBuild(NPCPrefabs::Kind::World);
     // Left empty so the spawn point comes from the player's saved place, not the map's default,
     // which only stands in for a save that names no cell.
     zr->SpawnCell = "";
