@@ -56,16 +56,6 @@ protected:
         api = Find<APIManager>();
         Toasts();  // forget the first run's
     }
-    // Every toast since the last call: the one shown and those waiting.
-    std::vector<std::string> Toasts() {
-        auto* bar = Find<KVNotification>();
-        std::vector<std::string> out;
-        if (bar->OnDisplay()) out.push_back(bar->Object()->GetComponent<UiLabel>()->Text());
-        for (const std::string& t : bar->Waiting()) out.push_back(t);
-        bar->CancelActiveMessage(true);
-        bar->Object()->GetComponent<UiLabel>()->SetText("");
-        return out;
-    }
     Profile& Company() { return LocalPlayer::Instance().ActiveProfile(); }
 
     WelcomeSheet* welcome = nullptr;
@@ -281,6 +271,20 @@ TEST_F(Server, FuelShownAndBought) {
     // The advert fill stops at the tank's size.
     welcome->OnAdFuelCallback(500);
     EXPECT_EQ(truck->Fuel(), 400);
+}
+
+TEST_F(Server, TheRefillOpensTheFuelDialogAndIsHiddenWithoutOne) {
+    EXPECT_FALSE(welcome->FuelBtn->Object()->ActiveSelf());
+    std::vector<float> asked;
+    welcome->ShowFuelDialog = [&asked](float tank, float fuel, float price, int32_t ad) {
+        asked = {tank, fuel, price, static_cast<float>(ad)};
+    };
+    Click("Options");
+    Click("BackButton");
+    ASSERT_TRUE(welcome->FuelBtn->Object()->ActiveSelf());
+    LocalPlayer::Instance().FuelPrice = 1.5f;
+    Click("FuelBtn");
+    EXPECT_EQ(asked, (std::vector<float>{400, 100, 1.5f, 70}));
 }
 
 }  // namespace
