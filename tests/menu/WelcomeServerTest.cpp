@@ -132,8 +132,8 @@ TEST_F(Server, AnUnknownProfileRegistersAgainKeepingItsName) {
     EXPECT_EQ(Company().ID(), -1);
     EXPECT_FALSE(Company().UniqueId().has_value());
     EXPECT_EQ(Company().Name(), "Acme Haulage");
-    EXPECT_EQ(api->LastUrl(), "/save/");
-    EXPECT_FALSE(api->LastRequest().Has("name"));  // a new registration names no profile
+    EXPECT_EQ(api->LastRequest()->Url(), "/save/");
+    EXPECT_FALSE(api->LastRequest()->Data().Has("name"));  // a new registration names no profile
 
     // A transport failure is a message box.
     welcome->IntroduceCallback(APIResponse(Answer({{"status", "error"}, {"error", "HTTP Error"}})));
@@ -178,7 +178,7 @@ TEST_F(Server, ProfileSaveAnswers) {
         welcome->SaveProfileCallback(APIResponse(row.answer));
         EXPECT_EQ(Toasts(), std::vector<std::string>{row.toast});
         EXPECT_EQ(Company().Saved(), row.saved);
-        EXPECT_EQ(api->LastUrl(), "/introduce/");  // every answer introduces again
+        EXPECT_EQ(api->LastRequest()->Url(), "/introduce/");  // every answer introduces again
         if (!row.saved) {
             EXPECT_EQ(Company().ID(), -1);
             EXPECT_EQ(Company().Name(), "Cargo Company Inc.");
@@ -218,7 +218,7 @@ TEST_F(Server, AServerSaveIsTakenOnlyWithItsDigest) {
 TEST_F(Server, RatingAnswersAndTheAdvertBonus) {
     LocalPlayer& player = LocalPlayer::Instance();
     welcome->OnRateOk();
-    EXPECT_EQ(api->LastUrl(), "/rate/");
+    EXPECT_EQ(api->LastRequest()->Url(), "/rate/");
     welcome->RateCallback(APIResponse(Answer({{"status", "error"}, {"error", "errBusy"}, {"funds", 9}})));
     EXPECT_EQ(Toasts(), std::vector<std::string>{"errBusy"});
     EXPECT_FALSE(player.Rated);
