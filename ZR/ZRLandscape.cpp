@@ -8,7 +8,6 @@
 
 #include "ZR/ZRLandscapeHeights.h"
 #include "ZR/ZRManager.h"
-#include "ZR/templates/ZRCellGeometry.h"
 #include "ZR/templates/ZRSurfaceMaterials.h"
 #include "ZR/templates/ZRSurfaceTextures.h"
 #include "ZR/templates/ZRTileNoise.h"
@@ -92,7 +91,7 @@ void ZRLandscape::Build(const ZRCellTable& cells) {
             mesh->RecalculateBounds();
             platform::SceneObject* chunk = Object()->CreateChild("Land" + std::to_string(i0 / per) + "_" + std::to_string(j0 / per));
             chunk->AddComponent<platform::MeshRenderer>(mesh, ZRSurfaceMaterials::Get(ZRSurface::Grass));
-            chunk->SetLayer(ZRCellGeometry::kGroundLayer);
+            chunk->SetLayer(kLandLayer);
             chunk->AddComponent<platform::StaticMeshCollider>(mesh->positions, mesh->indices);
         }
 }

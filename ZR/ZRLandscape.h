@@ -12,6 +12,9 @@ class ZRCellTable;
 class ZRLandscape : public platform::Component {
 public:
     static constexpr int kChunkCells = 8;
+    // The land's own layer: wheels roll on it, but the probes that look for the road (the
+    // spawn's, the tow's) find only the cells' ground.
+    static constexpr int kLandLayer = 13;
 
     // After the frame's updates: the origin a spawn or an origin shift set this frame is followed
     // before the next physics step, so a truck never meets the land where it lay before.

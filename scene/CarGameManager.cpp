@@ -41,9 +41,7 @@ void CarGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject*) {
     platform::QueryFilter ground;
     ground.layers = platform::LayerBit(kGroundLayer);
     if (platform::PhysicsWorld* world = platform::PhysicsWorld::Find())
-        // From a little above the spawn point, which lies on the road: a probe starting on the
-        // surface itself can miss it and find whatever lies below.
-        if (world->Raycast(position + Vec3(0, kGroundProbeRise, 0), Vec3(0, -1, 0), kGroundProbeLength + kGroundProbeRise, hit, ground))
+        if (world->Raycast(position, Vec3(0, -1, 0), kGroundProbeLength, hit, ground))
             position = hit.point + Vec3(0, kSpawnLift, 0);
 
     SceneObject* vehicle = platform::Instantiate(*prefab, *Object()->OwnerScene(), nullptr, position, spawn->Rotation());

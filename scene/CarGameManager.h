@@ -16,7 +16,6 @@ class SceneObject;
 class CarGameManager : public GameManager {
 public:
     static constexpr float kGroundProbeLength = 10.0f;
-    static constexpr float kGroundProbeRise = 0.5f;
     static constexpr float kSpawnLift = 0.8f;
     static constexpr int kGroundLayer = 12;
     static constexpr const char* kSpawnFailedText = "Unable to spawn the truck!";

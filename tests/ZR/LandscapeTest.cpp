@@ -51,7 +51,7 @@ protected:
     // own: the land stays under the roads.
     void ExpectRoadsOnTop() {
         QueryFilter ground;
-        ground.layers = LayerBit(ZRCellGeometry::kGroundLayer);
+        ground.layers = LayerBit(ZRCellGeometry::kGroundLayer) | LayerBit(ZRLandscape::kLandLayer);
         int cells = 0;
         for (const Ref<ZRCell>& live : manager->VisibleCells()) {
             ZRCell* cell = live.Get();

@@ -339,16 +339,12 @@ TEST_F(DrivingScene, AMinuteOfDrivingCrossesCellsThatReportOnceLoaded) {
     });
 
     Transform& t = truck->GetTransform();
-    Vec3 last = t.Position();
-    float lowest = 1e9f, driven = 0;
+    Vec3 start = t.Position();
+    float lowest = 1e9f;
     int airborne = 0;
     for (int f = 0; f < 60 * 30; ++f) {
         driver->Stopping = f > 56 * 30;
         Frames(1);
-        // Along the way, wherever the forks lead; a jump of the world origin is no driving.
-        const float step = glm::length(t.Position() - last);
-        if (step < 5) driven += step;
-        last = t.Position();
         auto ground = GroundBelow(t.Position());
         ASSERT_TRUE(ground) << "no ground below the truck at frame " << f;
         lowest = std::min(lowest, t.Position().y - *ground);
@@ -358,7 +354,7 @@ TEST_F(DrivingScene, AMinuteOfDrivingCrossesCellsThatReportOnceLoaded) {
     }
     EXPECT_GT(lowest, -0.3f) << "the truck sank into the ground";
     EXPECT_LT(airborne, 15);
-    EXPECT_GT(driven, 400.0f);
+    EXPECT_GT(glm::length(t.Position() - start), 400.0f);
     EXPECT_LT(truck->Velocity(), 0.5f) << "it stopped at the end";
     EXPECT_GT(t.Up().y, 0.95f);
 
