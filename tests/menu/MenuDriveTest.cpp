@@ -57,9 +57,11 @@ TEST_F(Drive, LaterDrivesStartAtOnceAndTheMusicFades) {
     LocalPlayer::Instance().Jobs = 1;
     auto* music = runtime->Scenes().FindObject("_GameManager_")->GetComponent<VolumeTween>();
     ASSERT_NE(music, nullptr);
-    Click("Drive");
-    // The page that leaves is shown and has faded the music out, then the loader follows.
+    runtime->Scenes().FindObject("Drive")->GetComponent<UiButton>()->Click();
+    // The page that leaves is shown and fades the music out; the loader follows at the frame's end.
     EXPECT_FALSE(music->PlaysForward());
+    EXPECT_TRUE(music->Enabled());
+    Frames(1);
     EXPECT_EQ(SceneName(), kLevelLoaderSceneName);
     ASSERT_NE(WaitForTruck(), nullptr);
     EXPECT_EQ(Manager()->MainCamera->FarClip(), BVKGameManager::kFarClip);
