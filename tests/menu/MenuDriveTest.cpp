@@ -73,5 +73,23 @@ TEST_F(Drive, ExitQuitsTheGame) {
     EXPECT_TRUE(runtime->QuitRequested());
 }
 
+TEST_F(Drive, TheTrafficOptionLoadsOrSkipsTheTrafficScene) {
+    for (bool traffic : {true, false}) {
+        SCOPED_TRACE(traffic ? "traffic on" : "traffic off");
+        Open();
+        runtime->Scenes().Register("TestTraffic", [](Scene& s) { s.CreateObject("cars"); });
+        LocalPlayer::Instance().Jobs = 1;
+        LocalPlayer::Instance().Traffic = traffic;
+        Click("Drive");
+        // The drive names its traffic scene before the world is ready.
+        for (int i = 0; i < 300 && !Manager(); ++i) Frames(1);
+        ASSERT_NE(Manager(), nullptr);
+        Manager()->TrafficLevel = "TestTraffic";
+        ASSERT_NE(WaitForTruck(), nullptr);
+        Frames(10);
+        EXPECT_EQ(runtime->Scenes().Find("TestTraffic") != nullptr, traffic);
+    }
+}
+
 }  // namespace
 }  // namespace menu_test
