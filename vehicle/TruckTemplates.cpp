@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ZR/ZREffectTrigger.h"
 #include "data/AccessoryProperties.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -383,6 +384,8 @@ void Build(SceneObject& root, const TruckSpec& s) {
     AddBoxCollider(root, "FrameSolid", Vec3(0, L.FrameTop() - 0.3f, s.chassisRearZ + frameLength / 2),
                    Vec3(s.halfTrack * 1.7f, 0.55f, frameLength));
     AddBoxCollider(root, "CabSolid", Vec3(0, s.cabFloor + s.cab.y / 2, s.cabFrontZ - s.cab.z / 2), s.cab);
+    // The world's effect triggers answer the truck's cab.
+    root.FindChild("CabSolid")->SetTag(ZREffectTrigger::kTriggerTag);
     if (s.bodyLength > 0) {
         float h = s.body == TruckSpec::Body::BoxBody ? s.bodyHeight : std::max(s.bodyHeight, 0.3f);
         AddBoxCollider(root, "BodySolid", Vec3(0, L.FrameTop() + 0.1f + h / 2, (L.BodyFrontZ() + L.BodyRearZ()) / 2),
