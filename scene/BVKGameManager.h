@@ -16,6 +16,7 @@
 #include "scene/KeyedObjectPool.h"
 #include "scene/MaterialMap.h"
 
+class APIManager;
 class APIResponse;
 class CargoBase;
 class GamepadPlayerInput;
@@ -64,6 +65,8 @@ public:
     bool CheckFuel() const { return _checkFuel; }
     bool IsGamepad() const override { return GamepadInput.Get() != nullptr; }
     KeyedObjectPool& ObjectCache() { return _objectCache; }
+    // The server request component on the manager's object, found on first use.
+    APIManager* Api();
 
     // Job cargo, cargo centres and parking zones report here and place from the object pool.
     platform::SceneObject* CreateCacheObject(std::string_view key, const platform::Prefab& prefab,
@@ -231,6 +234,7 @@ private:
     std::shared_ptr<Job> _job;
     int32_t _vehicleId = -1;
     KeyedObjectPool _objectCache;
+    platform::Ref<APIManager> _api;
     ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};
     std::shared_ptr<::Stats> _stats;
     bool _persisted = false;

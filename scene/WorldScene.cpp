@@ -6,6 +6,7 @@
 #include "ZR/templates/ZRArrowModels.h"
 #include "ZR/templates/ZRAssetPrefabs.h"
 #include "ZR/templates/ZRCellPrefabs.h"
+#include "data/APIManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -129,6 +130,7 @@ void BuildWorld(platform::Scene& scene) {
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
     managerObject->AddComponent<PerformanceStats>()->StatsLabel = hud.frameRate;
+    managerObject->AddComponent<APIManager>();
     auto* manager = managerObject->AddComponent<BVKGameManager>();
     manager->LocalTestVehicle = WorldSceneValues::kTestVehicle;
     manager->MainCamera = camera;

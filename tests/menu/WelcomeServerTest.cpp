@@ -12,26 +12,12 @@
 #include "ui/KVNotification.h"
 #include "ui/MessageManager.h"
 #include "ui/MessageUI.h"
-#include "ui/RatePrompt.h"
+#include "ui/RateUI.h"
 
 namespace menu_test {
 namespace {
 
 using platform::JsonValue;
-
-// Records the rate dialog's calls.
-class FakeRate : public RatePrompt {
-public:
-    void Show(int32_t adValue, KVTools::Callback ok, KVTools::Callback cancel) override {
-        ++shown;
-        value = adValue;
-        okCallback = std::move(ok);
-        cancelCallback = std::move(cancel);
-    }
-    int shown = 0;
-    int32_t value = 0;
-    KVTools::Callback okCallback, cancelCallback;
-};
 
 JsonValue Answer(std::initializer_list<std::pair<const char*, JsonValue>> members) {
     JsonValue d = JsonValue::MakeDict();
@@ -51,15 +37,14 @@ protected:
         MenuScene::SetUp();
         Open();
         welcome = Welcome();
-        rate = welcome->Object()->AddComponent<FakeRate>();
-        welcome->Rate = rate;
+        rate = welcome->Rate.Get();
         api = Find<APIManager>();
         Toasts();  // forget the first run's
     }
     Profile& Company() { return LocalPlayer::Instance().ActiveProfile(); }
 
     WelcomeSheet* welcome = nullptr;
-    FakeRate* rate = nullptr;
+    RateUI* rate = nullptr;
     APIManager* api = nullptr;
 };
 
@@ -98,12 +83,12 @@ TEST_F(Server, IntroductionAnswers) {
         Company().SetID(12);
         Company().SetName(std::string("Acme Haulage"));
         Company().SetUniqueId(std::string("u-12"));
-        rate->shown = 0;
+        rate->Hide();
         welcome->IntroduceCallback(APIResponse(row.answer));
         EXPECT_EQ(Toasts(), row.toasts);
         EXPECT_EQ(player.Funds(), row.funds);
         EXPECT_EQ(welcome->Funds->Text(), std::to_string(row.funds));
-        EXPECT_EQ(rate->shown, row.rateShown ? 1 : 0);
+        EXPECT_EQ(rate->IsOpen(), row.rateShown);
         // A failure never touches the token or the company's name.
         EXPECT_EQ(Company().Name(), "Acme Haulage");
         if (!APIResponse(row.answer).IsResponseSuccess()) {
@@ -118,10 +103,12 @@ TEST_F(Server, IntroductionAnswers) {
     EXPECT_EQ(player.Token, "t-1");
     EXPECT_EQ(Company().StatSerial(), 4);
     EXPECT_TRUE(Company().Secure);
-    EXPECT_EQ(rate->value, 80);
+    EXPECT_EQ(rate->Description->Text(), "Like the game? Please rate us and get $240 in game funds!");
     // Cancelling the rating prompt settles it for good.
-    rate->cancelCallback();
+    Frames(10);
+    Key(platform::Key::Escape);
     EXPECT_TRUE(player.Rated);
+    EXPECT_FALSE(rate->IsOpen());
 }
 
 TEST_F(Server, AnUnknownProfileRegistersAgainKeepingItsName) {
@@ -132,8 +119,8 @@ TEST_F(Server, AnUnknownProfileRegistersAgainKeepingItsName) {
     EXPECT_EQ(Company().ID(), -1);
     EXPECT_FALSE(Company().UniqueId().has_value());
     EXPECT_EQ(Company().Name(), "Acme Haulage");
-    EXPECT_EQ(api->LastUrl(), "/save/");
-    EXPECT_FALSE(api->LastRequest().Has("name"));  // a new registration names no profile
+    EXPECT_EQ(api->LastRequest()->Url(), "/save/");
+    EXPECT_FALSE(api->LastRequest()->Data().Has("name"));  // a new registration names no profile
 
     // A transport failure is a message box.
     welcome->IntroduceCallback(APIResponse(Answer({{"status", "error"}, {"error", "HTTP Error"}})));
@@ -178,7 +165,7 @@ TEST_F(Server, ProfileSaveAnswers) {
         welcome->SaveProfileCallback(APIResponse(row.answer));
         EXPECT_EQ(Toasts(), std::vector<std::string>{row.toast});
         EXPECT_EQ(Company().Saved(), row.saved);
-        EXPECT_EQ(api->LastUrl(), "/introduce/");  // every answer introduces again
+        EXPECT_EQ(api->LastRequest()->Url(), "/introduce/");  // every answer introduces again
         if (!row.saved) {
             EXPECT_EQ(Company().ID(), -1);
             EXPECT_EQ(Company().Name(), "Cargo Company Inc.");
@@ -218,7 +205,7 @@ TEST_F(Server, AServerSaveIsTakenOnlyWithItsDigest) {
 TEST_F(Server, RatingAnswersAndTheAdvertBonus) {
     LocalPlayer& player = LocalPlayer::Instance();
     welcome->OnRateOk();
-    EXPECT_EQ(api->LastUrl(), "/rate/");
+    EXPECT_EQ(api->LastRequest()->Url(), "/rate/");
     welcome->RateCallback(APIResponse(Answer({{"status", "error"}, {"error", "errBusy"}, {"funds", 9}})));
     EXPECT_EQ(Toasts(), std::vector<std::string>{"errBusy"});
     EXPECT_FALSE(player.Rated);
