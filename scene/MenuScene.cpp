@@ -11,6 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/UiAnchor.h"
+#include "platform/ui/UiKeyNavigator.h"
 #include "platform/ui/UiPanel.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/UiSprite.h"
@@ -29,6 +30,7 @@
 #include "platform/paths/PathAnimator.h"
 #include "ui/DialogPrefabs.h"
 #include "ui/KVNotification.h"
+#include "ui/ModalDialog.h"
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/OptionsSheet.h"
@@ -106,6 +108,8 @@ void BuildMenu(platform::Scene& scene) {
     platform::Runtime& runtime = platform::Runtime::Current();
     if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
     platform::PhysicsWorld::Require(runtime);
+    // The game's dialogs keep the keyboard from the pages while they are up.
+    platform::UiKeyNavigator::SetKeyboardElsewhere(&ModalDialog::KeyboardTaken);
     if (platform::Renderer* renderer = platform::Renderer::Current()) {
         platform::RenderSettings& look = renderer->Settings();
         look.ambient = Color(0.36f, 0.37f, 0.40f, 1);

@@ -56,16 +56,6 @@ protected:
         api = Find<APIManager>();
         Toasts();  // forget the first run's
     }
-    // Every toast since the last call: the one shown and those waiting.
-    std::vector<std::string> Toasts() {
-        auto* bar = Find<KVNotification>();
-        std::vector<std::string> out;
-        if (bar->OnDisplay()) out.push_back(bar->Object()->GetComponent<UiLabel>()->Text());
-        for (const std::string& t : bar->Waiting()) out.push_back(t);
-        bar->CancelActiveMessage(true);
-        bar->Object()->GetComponent<UiLabel>()->SetText("");
-        return out;
-    }
     Profile& Company() { return LocalPlayer::Instance().ActiveProfile(); }
 
     WelcomeSheet* welcome = nullptr;
@@ -142,8 +132,8 @@ TEST_F(Server, AnUnknownProfileRegistersAgainKeepingItsName) {
     EXPECT_EQ(Company().ID(), -1);
     EXPECT_FALSE(Company().UniqueId().has_value());
     EXPECT_EQ(Company().Name(), "Acme Haulage");
-    EXPECT_EQ(api->LastUrl(), "/save/");
-    EXPECT_FALSE(api->LastRequest().Has("name"));  // a new registration names no profile
+    EXPECT_EQ(api->LastRequest()->Url(), "/save/");
+    EXPECT_FALSE(api->LastRequest()->Data().Has("name"));  // a new registration names no profile
 
     // A transport failure is a message box.
     welcome->IntroduceCallback(APIResponse(Answer({{"status", "error"}, {"error", "HTTP Error"}})));
@@ -188,7 +178,7 @@ TEST_F(Server, ProfileSaveAnswers) {
         welcome->SaveProfileCallback(APIResponse(row.answer));
         EXPECT_EQ(Toasts(), std::vector<std::string>{row.toast});
         EXPECT_EQ(Company().Saved(), row.saved);
-        EXPECT_EQ(api->LastUrl(), "/introduce/");  // every answer introduces again
+        EXPECT_EQ(api->LastRequest()->Url(), "/introduce/");  // every answer introduces again
         if (!row.saved) {
             EXPECT_EQ(Company().ID(), -1);
             EXPECT_EQ(Company().Name(), "Cargo Company Inc.");
@@ -228,7 +218,7 @@ TEST_F(Server, AServerSaveIsTakenOnlyWithItsDigest) {
 TEST_F(Server, RatingAnswersAndTheAdvertBonus) {
     LocalPlayer& player = LocalPlayer::Instance();
     welcome->OnRateOk();
-    EXPECT_EQ(api->LastUrl(), "/rate/");
+    EXPECT_EQ(api->LastRequest()->Url(), "/rate/");
     welcome->RateCallback(APIResponse(Answer({{"status", "error"}, {"error", "errBusy"}, {"funds", 9}})));
     EXPECT_EQ(Toasts(), std::vector<std::string>{"errBusy"});
     EXPECT_FALSE(player.Rated);
@@ -281,6 +271,20 @@ TEST_F(Server, FuelShownAndBought) {
     // The advert fill stops at the tank's size.
     welcome->OnAdFuelCallback(500);
     EXPECT_EQ(truck->Fuel(), 400);
+}
+
+TEST_F(Server, TheRefillOpensTheFuelDialogAndIsHiddenWithoutOne) {
+    EXPECT_FALSE(welcome->FuelBtn->Object()->ActiveSelf());
+    std::vector<float> asked;
+    welcome->ShowFuelDialog = [&asked](float tank, float fuel, float price, int32_t ad) {
+        asked = {tank, fuel, price, static_cast<float>(ad)};
+    };
+    Click("Options");
+    Click("BackButton");
+    ASSERT_TRUE(welcome->FuelBtn->Object()->ActiveSelf());
+    LocalPlayer::Instance().FuelPrice = 1.5f;
+    Click("FuelBtn");
+    EXPECT_EQ(asked, (std::vector<float>{400, 100, 1.5f, 70}));
 }
 
 }  // namespace
