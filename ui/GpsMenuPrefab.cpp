@@ -1,13 +1,16 @@
 #include "ui/GpsMenuPrefab.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiAtlas.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
 #include "scene/Tag.h"
+#include "ui/CompanyLogos.h"
 #include "ui/DialogPrefabs.h"
 #include "ui/SimpleGPSUI.h"
 
@@ -21,13 +24,14 @@ constexpr Vec2 kPanelSize{640, 470};
 constexpr Vec2 kWideButton{560, 84};
 
 // A wide button with a logo on its left and its label beside it.
-SimpleGPSUI::RouteButton RouteButton(SceneObject& parent, const std::string& name, Vec2 at) {
+SimpleGPSUI::RouteButton RouteButton(SceneObject& parent, const std::string& name, Vec2 at,
+                                     const std::shared_ptr<UiAtlas>& logos) {
     SimpleGPSUI::RouteButton b;
     UiButton* button = DialogPrefabs::AddButton(parent, name, "", at, kWideButton, kRouteButton);
     b.button = button;
     SceneObject* logo = button->Object()->CreateChild("Logo");
     logo->GetTransform().SetLocalPosition({-kWideButton.x / 2 + 46, 0, 0});
-    auto* sprite = logo->AddComponent<UiSprite>();
+    auto* sprite = logo->AddComponent<UiSprite>(logos, CompanyLogos::kNoLogo);
     sprite->SetSize({60, 60});
     sprite->SetDepth(2);
     b.logo = sprite;
@@ -51,12 +55,13 @@ SimpleGPSUI* BuildGpsMenu(SceneObject& parent) {
     SceneObject& frame = *m.frame;
     DialogPrefabs::AddLabel(*frame.CreateChild("Title"), "GPS", 32, {0, 195});
 
+    const std::shared_ptr<UiAtlas> logos = CompanyLogos::Build();
     auto* gps = m.box->AddComponent<SimpleGPSUI>();
     Ref<SimpleGPSUI> self(gps);
     SceneObject* withJob = frame.CreateChild("HasJob");
     DialogPrefabs::AddLabel(*withJob->CreateChild("Caption"), "Route to the job's destination", 20, {0, 150});
     gps->HasJobBtn = withJob;
-    gps->JobButton = RouteButton(*withJob, "JobButton", {0, 95});
+    gps->JobButton = RouteButton(*withJob, "JobButton", {0, 95}, logos);
     gps->JobButton.button->Clicked().Add([self] {
         if (SimpleGPSUI* g = self.Get()) g->OnNavigateJob();
     });
@@ -64,7 +69,7 @@ SimpleGPSUI* BuildGpsMenu(SceneObject& parent) {
     DialogPrefabs::AddLabel(*noJob->CreateChild("Caption"), "Route to a cargo centre", 20, {0, 150});
     gps->NoJobBtn = noJob;
     for (int i = 0; i < 2; ++i) {
-        gps->PUs[static_cast<size_t>(i)] = RouteButton(*noJob, "PickUp" + std::to_string(i), {0, 95 - 96.0f * i});
+        gps->PUs[static_cast<size_t>(i)] = RouteButton(*noJob, "PickUp" + std::to_string(i), {0, 95 - 96.0f * i}, logos);
         gps->PUs[static_cast<size_t>(i)].button->Clicked().Add([self, i] {
             if (SimpleGPSUI* g = self.Get()) g->OnNavigatePU(i);
         });
