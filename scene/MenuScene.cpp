@@ -36,6 +36,8 @@
 #include "ui/OptionsSheet.h"
 #include "ui/PaintsSheet.h"
 #include "ui/PowertrainSheet.h"
+#include "ui/RateDialogPrefab.h"
+#include "ui/RateUI.h"
 #include "ui/VehiclesSheet.h"
 #include "ui/WelcomeSheet.h"
 #include "ui/WheelsSheet.h"
@@ -174,6 +176,7 @@ void BuildMenu(platform::Scene& scene) {
 
     manager->Overlay = BuildOverlay(ui, "Overlay", kOverlayDepth, false);
     manager->BlackOverlay = BuildOverlay(ui, "BlackOverlay", kOverlayDepth + 1, true);
+    welcome->Rate = RateDialogPrefab::Build(ui);
     DialogPrefabs::BuildMessageBox(ui);
     manager->Notification = DialogPrefabs::BuildNotificationBar(ui, ENotificationPlacement::eBottom);
 

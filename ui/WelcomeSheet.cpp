@@ -22,7 +22,7 @@
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/MessageManager.h"
-#include "ui/RatePrompt.h"
+#include "ui/RateUI.h"
 
 using platform::JsonType;
 using platform::JsonValue;
@@ -321,7 +321,7 @@ void WelcomeSheet::IntroduceCallback(const APIResponse& response) {
     RefreshAfterServer();
 
     if (!_local->Rated && _local->Jobs >= kJobsBeforeRating)
-        if (RatePrompt* rate = Rate.Get()) {
+        if (RateUI* rate = Rate.Get()) {
             platform::Ref<WelcomeSheet> self(this);
             rate->Show(
                 _local->AdValue,
