@@ -274,5 +274,45 @@ TEST_F(Server, TheRefillOpensTheFuelDialogAndIsHiddenWithoutOne) {
     EXPECT_EQ(asked, (std::vector<float>{400, 100, 1.5f, 70}));
 }
 
+TEST_F(Server, StatisticsAnswersDropTheRecordOnlyWhenDoneOrRefusedForGood) {
+    auto* manager = Find<MenuGameManager>();
+    struct Row {
+        JsonValue answer;
+        bool dropped;
+        int32_t serial;
+    };
+    const Row rows[] = {
+        {Answer({{"status", "ok"}, {"serial", 8}}), true, 8},
+        {Answer({{"status", "ok"}}), true, 3},
+        {Answer({{"status", "error"}, {"error", "errStat"}, {"serial", 9}}), true, 3},
+        {Answer({{"status", "error"}, {"error", "errBusy"}}), false, 3},
+    };
+    for (const Row& row : rows) {
+        Company().SetStatSerial(3);
+        Company().SetStats(JsonValue::MakeList());
+        ::Stats record = Company().AddStats();
+        manager->SyncStatsCallback(APIResponse(row.answer), record);
+        EXPECT_EQ(Company().Stats().Size(), row.dropped ? 0u : 1u);
+        EXPECT_EQ(Company().StatSerial(), row.serial);
+    }
+}
+
+TEST_F(Server, NewsAnswersAndTheAdvertBonus) {
+    Company().SetSaved(true);
+    welcome->OnInfoCompleted(APIResponse(Answer({{"status", "ok"}, {"data", "One\nTwo"}})));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(api->LastRequest()->Url(), "/introduce/");
+    welcome->OnInfoCompleted(APIResponse(Answer({{"status", "error"}, {"error", "errDown"}})));
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"errDown"});
+
+    LocalPlayer::Instance().SetFunds(100);
+    welcome->GetRewardBonus();
+    EXPECT_EQ(LocalPlayer::Instance().Funds(), 100 + BVKMenuSheet::kAdBonus);
+    EXPECT_EQ(LocalPlayer::Instance().AdConf, 1);
+    EXPECT_EQ(welcome->Funds->Text(), std::to_string(100 + BVKMenuSheet::kAdBonus));
+    welcome->DoBuyAd();
+    EXPECT_EQ(api->LastRequest()->Url(), "/ad/");
+}
+
 }  // namespace
 }  // namespace menu_test
