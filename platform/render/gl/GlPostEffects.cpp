@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/gl/GlFramebuffer.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShaders.h"
 
@@ -31,22 +32,7 @@ GlPostEffects::~GlPostEffects() {
 }
 
 void GlPostEffects::MakeSurface(Surface& s, int width, int height, bool withDepth) {
-    glGenFramebuffers(1, &s.fbo);
-    glGenTextures(1, &s.color);
-    glBindTexture(GL_TEXTURE_2D, s.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.color, 0);
-    if (withDepth) {
-        glGenRenderbuffers(1, &s.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, s.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depth);
-    }
+    MakeGlTarget(s.fbo, s.color, withDepth ? &s.depth : nullptr, width, height);
 }
 
 void GlPostEffects::FreeSurface(Surface& s) {
