@@ -10,6 +10,14 @@ platform::Transform& ZRAsset::Transf() {
     return *_transf;
 }
 
+void ZRAsset::RemovePart(std::string_view name) {
+    platform::SceneObject* old = Object()->FindChild(name);
+    if (!old) return;
+    old->SetActive(false);
+    old->SetParent(nullptr);
+    old->Destroy();
+}
+
 void ZRAsset::DeSerializeCustom(const platform::JsonValue&) {}
 
 platform::JsonValue ZRAsset::SerializeCustom() { return {}; }

@@ -101,7 +101,9 @@ JsonValue ZRCargoCenter::SerializeCustom() {
 void ZRCargoCenter::InitJobs(const std::vector<std::shared_ptr<Job>>& jobs, bool parking, bool target) {
     if (_initialized) return;
     _initialized = true;
-    _cargo.clear();
+    // Cargo that came to stand here since the centre was enabled (a delivery in the moments
+    // before the jobs are placed) goes back to the pool rather than being lost to it.
+    ReturnCargo();
     size_t i = 0;
     for (const std::shared_ptr<Job>& job : jobs) {
         if (i >= Spawns.size()) break;

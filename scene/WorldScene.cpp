@@ -1,11 +1,14 @@
 #include "scene/WorldScene.h"
 
 #include "ZR/ZRCargoCenter.h"
+#include "ZR/ZRSimpleAssets.h"
 #include "ZR/ZRCellKinds.h"
+#include "ZR/ZRLandscape.h"
 #include "ZR/ZRManager.h"
 #include "ZR/templates/ZRArrowModels.h"
 #include "ZR/templates/ZRAssetPrefabs.h"
 #include "ZR/templates/ZRCellPrefabs.h"
+#include "data/APIManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -92,6 +95,7 @@ void BuildWorld(platform::Scene& scene) {
 
     // Cargo-centre assets place their jobs' trailers and cargo.
     ZRCargoCenter::UseForCargoCentreTemplates();
+    ZRSimpleAssets::UseForTemplates();
     WorldTextsAndEffects::UseForTemplates();
     PropPrefabs::UseForPropTemplates();
     // Junction, roundabout, cargo and fuel cells show their own route arrows.
@@ -104,11 +108,12 @@ void BuildWorld(platform::Scene& scene) {
     zr->LoadMap = true;
     // Cells prepare pedestrian slots and walk targets; the pool's walkers are these templates.
     zr->NPCWaypoint = NPCPrefabs::WalkTarget();
-    zr->NPCPrefabs = NPCPrefabs::WorldWalkers();
+    zr->NPCPrefabs = NPCPrefabs::EveryBuild(NPCPrefabs::Kind::World);
     // Left empty so the spawn point comes from the player's saved place, not the map's default,
     // which only stands in for a save that names no cell.
     zr->SpawnCell = "";
     zr->DefaultSpawnCell = WorldSceneValues::kMapSpawnCell;
+    scene.CreateObject("Landscape")->AddComponent<ZRLandscape>();
 
     SceneObject* start = scene.CreateObject("StartPosition");
     start->SetTag("StartPosition");
@@ -129,6 +134,7 @@ void BuildWorld(platform::Scene& scene) {
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
     managerObject->AddComponent<PerformanceStats>()->StatsLabel = hud.frameRate;
+    managerObject->AddComponent<APIManager>();
     auto* manager = managerObject->AddComponent<BVKGameManager>();
     manager->LocalTestVehicle = WorldSceneValues::kTestVehicle;
     manager->MainCamera = camera;

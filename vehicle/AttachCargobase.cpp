@@ -1,5 +1,6 @@
 #include "vehicle/AttachCargobase.h"
 
+#include "ZR/ZRPlayer.h"
 #include "data/CargoProperties.h"
 #include "data/GameDataProperties.h"
 #include "data/Job.h"
@@ -65,6 +66,7 @@ void AttachCargobase::yanchi_Attach() {
 }
 
 void AttachCargobase::OnFrame() {
+    if (_routePending) RouteWhenPlaced();
     if (!Once) return;
     if (Trailer* trailer = item.Get(); trailer && trailer->Joint()) {
         Attach(*trailer);
@@ -91,6 +93,15 @@ void AttachCargobase::Attach(CargoBase& cargo) {
     cgm->DriveStats().SetFuel(player.Fuel_Use());
     truck->ResetFuelConsumed();
     truck->SetTravelDistance(0);
+    _routePending = true;
+    RouteWhenPlaced();
+}
+
+void AttachCargobase::RouteWhenPlaced() {
+    // The route starts from the truck's cell, which the tracker knows a few frames into the drive.
+    BVKGameManager* cgm = _cgm.Get();
+    if (!cgm || !jobs2 || !ZRPlayer::Instance() || !ZRPlayer::Instance()->Cell()) return;
+    _routePending = false;
     cgm->NavigateToJobDestination(jobs2->Destination());
 }
 

@@ -29,10 +29,12 @@ private:
     // The truck cannot carry what was stored (another kind of truck was bought meanwhile): the
     // cargo goes back to the pool and the job is dropped, so new jobs can be taken.
     void Abandon(CargoBase& cargo);
+    void RouteWhenPlaced();
 
     platform::Ref<BVKGameManager> _cgm;
     platform::Ref<Trailer> item;
     platform::Ref<LightCargo> component;
     std::shared_ptr<Job> jobs2;
     bool Once = true;
+    bool _routePending = false;
 };

@@ -83,7 +83,8 @@ protected:
         RegisterGameScenes(*runtime);
         runtime->Scenes().Load(kWorldSceneName);
         runtime->Step(0.0f);
-        for (int i = 0; i < 60 && !Truck(); ++i) Frames(1);
+        // (The minimap is drawn first when there are pixels.)
+        for (int i = 0; i < 900 && !Truck(); ++i) Frames(1);
         ASSERT_NE(Truck(), nullptr);
         driver = runtime->Scenes().Active()->CreateObject("driver")->AddComponent<RouteDriver>();
         driver->truck = Truck();
