@@ -16,6 +16,8 @@
 #include "platform/ui/UiSystem.h"
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
+#include "scene/TrafficScene.h"
+#include "traffic/TrafficCarTemplates.h"
 #include "ui/KVNotification.h"
 #include "vehicle/CameraFreeView.h"
 #include "vehicle/CameraSmoothFollow.h"
@@ -54,7 +56,8 @@ platform::Camera* BuildCamera(platform::Scene& scene) {
     top->ZoomAmount = 8;
     top->MaxSpeed = 20;
     top->SetEnabled(false);
-    eye->AddComponent<LODcam>();
+    // Traffic cars come and go past this distance, unseen.
+    eye->AddComponent<LODcam>()->lodDistances[TrafficCarTemplates::kTrafficLayer] = TrafficSceneValues::kViewDistance;
     return camera;
 }
 
@@ -103,6 +106,7 @@ void BuildWorld(platform::Scene& scene) {
     manager->MainCamera = camera;
     manager->Notification = hud.notification;
     manager->spawnPointObj = start;
+    manager->TrafficLevel = kTrafficSceneName;
     manager->LightCargoPrefab = CargoTemplates::LightCargo();
     for (InputMode mode : {InputMode::eAxis, InputMode::eButtons, InputMode::eTilt, InputMode::eWheel})
         manager->PlayerInputs.emplace_back(inputs.ForMode(mode));
