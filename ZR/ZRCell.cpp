@@ -7,7 +7,7 @@
 #include "ZR/ZRCellKey.h"
 #include "ZR/ZRDestination.h"
 #include "ZR/ZRManager.h"
-#include "ZR/ZRPedestrianHooks.h"
+#include "ZR/ZRNPCMovement.h"
 #include "ZR/ZRRoadData.h"
 #include "ZR/ZRStreamingFocus.h"
 #include "data/KVTools.h"
@@ -175,17 +175,17 @@ void ZRCell::GetAllTrafficExits(std::vector<ZRRoadData>& res) const { CollectRoa
 void ZRCell::SuspendNPCs() {
     if (_npcSuspended) return;
     _npcSuspended = true;
-    if (ZRPedestrianHooks* hooks = ZRPedestrianHooks::Current())
-        for (auto& slot : _npcs)
-            if (SceneObject* npc = slot.NPC()) hooks->Suspend(*npc);
+    for (auto& slot : _npcs)
+        if (SceneObject* npc = slot.NPC())
+            if (auto* walker = npc->GetComponent<ZRNPCMovement>()) walker->Suspend();
 }
 
 void ZRCell::ResumeNPCs() {
     if (!_npcSuspended) return;
     _npcSuspended = false;
-    if (ZRPedestrianHooks* hooks = ZRPedestrianHooks::Current())
-        for (auto& slot : _npcs)
-            if (SceneObject* npc = slot.NPC()) hooks->Resume(*npc);
+    for (auto& slot : _npcs)
+        if (SceneObject* npc = slot.NPC())
+            if (auto* walker = npc->GetComponent<ZRNPCMovement>()) walker->Resume();
 }
 
 int32_t ZRCell::SpawnId(int32_t x, int32_t y) {
@@ -200,6 +200,13 @@ int32_t ZRCell::SpawnId(int32_t x, int32_t y) {
 void ZRCell::HideDirectionArrow() {
     if (SceneObject* arrow = _activeDirectionArrow.Get()) arrow->SetActive(false);
     _activeDirectionArrow.Reset();
+}
+
+void ZRCell::ShowOwnArrow(SceneObject* arrow) {
+    if (!arrow) return;
+    HideDirectionArrow();
+    arrow->SetActive(true);
+    _activeDirectionArrow = arrow;
 }
 
 namespace {

@@ -146,6 +146,8 @@ public:
     // Route arrows. The base shows one of the manager's three shared arrows at junctions.
     virtual void HideDirectionArrow();
     virtual void ShowDirectionArrow(int32_t cellentry, int32_t cellexit);
+    // The arrow the cell shows for the route, or none.
+    platform::SceneObject* ActiveArrow() const { return _activeDirectionArrow.Get(); }
     // The point streaming distances are measured from.
     virtual platform::Transform& Origin() { return GetTransform(); }
 
@@ -156,8 +158,9 @@ public:
     void OnFrame() override;
 
 protected:
-    platform::SceneObject* ActiveArrow() const { return _activeDirectionArrow.Get(); }
     void SetActiveArrow(platform::SceneObject* arrow) { _activeDirectionArrow = arrow; }
+    // A kind's own arrow object replaces the active arrow; none leaves everything as it is.
+    void ShowOwnArrow(platform::SceneObject* arrow);
 
 private:
     static int SideIndex(ZRDirection side);

@@ -25,8 +25,15 @@ int ZRDestinationTable::Offer(int32_t assetPrefabId, const platform::JsonValue& 
     if (!centre.IsList() || centre.Size() < 2) return -1;
     for (size_t r = 0; r < kRanges.size(); ++r) {
         if (kRanges[r].assetPrefabId != assetPrefabId) continue;
-        int slot = cursor.next[r];
+        // A number or nothing where the name should be: the job cycle would offer a nameless company.
         std::string name = centre.At(1).AsString();
+        if (name.empty()) {
+            platform::Log::Warning("Destination table: the cargo centre of template " + std::to_string(assetPrefabId) +
+                                   " at " + std::to_string(cellX) + "_" + std::to_string(cellY) +
+                                   " has no name; it is no destination");
+            return -1;
+        }
+        int slot = cursor.next[r];
         if (slot >= kRanges[r].first + kRanges[r].count) {
             platform::Log::Warning("Destination table: no slot left for cargo centre '" + name + "' of template " +
                                    std::to_string(assetPrefabId) + " at " + std::to_string(cellX) + "_" +

@@ -39,7 +39,8 @@ public:
     // One placed asset of the map, met in table order: when it is a cargo centre of one of the
     // four template ids with a "CargoCenter" list of at least two elements, its name goes to the
     // running slot of its range. Returns the slot written, or -1. A range that is full takes
-    // no more centres (logged).
+    // no more centres, and a centre whose second element is no text (or empty) fills no slot
+    // (both logged).
     int Offer(int32_t assetPrefabId, const platform::JsonValue& custom, int cellX, int cellY, Cursor& cursor);
 
     // Every asset of every record, in table order and asset order, offered once. Slots that no

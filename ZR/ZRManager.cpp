@@ -13,8 +13,7 @@
 #include "ZR/ZRMapResources.h"
 #include "ZR/ZRMinimapReadiness.h"
 #include "ZR/ZRNPCTarget.h"
-#include "ZR/ZRPedestrianHooks.h"
-#include "ZR/ZRRouteFollower.h"
+#include "ZR/ZRNPCMovement.h"
 #include "ZR/ZRTrafficRelease.h"
 #include "data/KVTools.h"
 #include "platform/core/Scene.h"
@@ -149,25 +148,6 @@ std::vector<ZRManager::ZRPathData> ZRManager::GetAdjacentCells(ZRCell* c, Traffi
     return _routeSearch.GetAdjacentCells(*c, w);
 }
 
-void ZRManager::SetRoute(RouteEntry entry) {
-    _route = {std::move(entry)};
-    _routeIdx = 0;
-    SetRouteTarget(0);
-}
-
-bool ZRManager::SetRouteTarget(int32_t idx) {
-    if (_route.empty() || idx < 0 || idx >= static_cast<int32_t>(_route.size())) return false;
-    _routeIdx = idx;
-    _routeTarget = _route[static_cast<size_t>(idx)];
-    return true;
-}
-
-void ZRManager::ClearRoute() {
-    _route.clear();
-    _routeTarget.reset();
-    _routeIdx = 0;
-}
-
 ZRDirection ZRManager::GetCellEntryFromWaypoint(TrafficWaypoint* wp, ZRCell* c) {
     return c ? ZRLaneWalk::GetCellEntryFromWaypoint(wp, *c) : ZRDirection{};
 }
@@ -235,9 +215,7 @@ ZRCell* ZRManager::GetCell(int32_t x, int32_t y, int32_t /*altitude*/, int32_t l
     SpawnCellAssets(*cell, *record);
     if (!_renderOnly && (NPCCap > 0 || !_npcCache.empty())) SpawnCellNPCs(*cell, *record);
     _visibleCells.push_back(cell);
-    if (!_renderOnly)
-        if (ZRRouteFollower* guidance = ZRRouteFollower::Current(); guidance && guidance->HasRouteTarget())
-            guidance->OnCellLive(*cell);
+    if (!_renderOnly && _routeTarget) UpdateNextPathCell(_routeTarget->pathidx + 1, cell);
     return cell;
 }
 
@@ -350,7 +328,7 @@ void ZRManager::SpawnCellNPCs(ZRCell& cell, const ZRCellData& record) {
         }
         for (const ZRNPCData& data : *record.npctargets) {
             ZRNPCTarget* target = _npctmap[data.id];
-            auto& next = target->NextTargets();
+            auto& next = target->NextTargets;
             if (next.size() != data.targets.size()) next.assign(data.targets.size(), {});
             for (size_t i = 0; i < data.targets.size(); ++i) {
                 auto it = _npctmap.find(data.targets[i]);
@@ -411,13 +389,13 @@ SceneObject* ZRManager::GetNPC() {
         --NPCCap;
     }
     if (npc)
-        if (ZRPedestrianHooks* hooks = ZRPedestrianHooks::Current()) hooks->SetAlive(*npc);
+        if (auto* walker = npc->GetComponent<ZRNPCMovement>()) walker->SetDead(false);
     return npc;
 }
 
 void ZRManager::ReleaseNPC(SceneObject* npc) {
     if (!npc) return;
-    if (ZRPedestrianHooks* hooks = ZRPedestrianHooks::Current()) hooks->ForgetPrevTarget(*npc);
+    if (auto* walker = npc->GetComponent<ZRNPCMovement>()) walker->SetPrevTarget(nullptr);
     _npcCache.push_back(npc);
     npc->SetParent(nullptr);
     npc->SetActive(false);
@@ -521,9 +499,3 @@ void ZRManager::HideDirectionArrows() {
 }
 
 void ZRManager::DebugCellData() { ZRDestinationTable::Instance().Fill(_map.cells); }
-
-void ZRManager::UpdatePlayerCell(ZRCell* c, TrafficWaypoint* wp) {
-    if (!c || !wp) return;
-    if (_onCellChanged.HasSubscribers()) _onCellChanged.Fire(std::vector<std::any>{c, wp});
-    if (ZRRouteFollower* guidance = ZRRouteFollower::Current()) guidance->OnPlayerCell(*c, *wp);
-}

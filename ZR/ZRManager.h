@@ -27,6 +27,7 @@ class ZRAsset;
 class ZRAssetData;
 class ZRCell;
 class ZRCellData;
+class ZRDestination;
 class ZRNPCTarget;
 
 namespace platform {
@@ -48,8 +49,11 @@ class Transform;
 // the live cells and returns the shift the caller adds to everything else in world space.
 //
 // Event arguments (std::any): OnCellChanged a std::vector<std::any>{ZRCell*, TrafficWaypoint*};
-// OnPathUpdated the route target; OnTargetReached and OnNextTarget a std::vector<std::any> of
-// the destination point, the route target, the route index and the route entry count (int32_t).
+// OnPathUpdated the route target (RouteEntry); OnTargetReached and OnNextTarget a
+// std::vector<std::any> of the destination point (ZRDestination*), the route target
+// (RouteEntry), the route index and the route entry count (int32_t). A subscriber may change the
+// route while an event fires: the entries stay alive across the firing and the guidance reads
+// the target again after it.
 class ZRManager : public platform::Component {
 public:
     // Scene settings (set before the component is created).
@@ -131,9 +135,16 @@ public:
     // Fills the process-wide destination table from the map's cargo centres.
     void DebugCellData();
 
-    // The tracker's report that the player entered cell c at waypoint wp: fires OnCellChanged,
-    // then hands the cell to the route guidance.
+    // Route guidance (ZRRouteGuidance.cpp). The tracker's report that the player entered cell c
+    // at waypoint wp: fires OnCellChanged, recognises the arrival at the route target, shows the
+    // arrows of this cell and the next one along the path, or plans the path again from c when
+    // the player has left it; fires OnPathUpdated.
     void UpdatePlayerCell(ZRCell* c, TrafficWaypoint* wp);
+    // Shows the arrow of the path step at pathIdx when its cell is live (c, when given, is the
+    // cell that just became live) and fires OnNextTarget while the target cell is live.
+    void UpdateNextPathCell(int32_t pathIdx, ZRCell* c);
+    // The side of c of which wp is an entry waypoint (tested North, South, East, West).
+    static bool GetCellEntry(const ZRCell& c, const TrafficWaypoint* wp, ZRDirection& side);
 
     ZRWorldEvent& OnCellChanged() { return _onCellChanged; }
     ZRWorldEvent& OnPathUpdated() { return _onPathUpdated; }
@@ -154,8 +165,10 @@ public:
     // The random tour from the spawn cell.
     void BuildRoute(int32_t destinationCount, ZRDestinationType type, int32_t minDestDistance);
     std::vector<ZRPathData> GetAdjacentCells(ZRCell* c, TrafficWaypoint* w);
-    // The route as a list of entries to reach in order, and the entry being driven to.
+    // The route as a list of entries to reach in order, and the entry being driven to. One entry
+    // becomes the route and its target; a list becomes the route and keeps the target.
     void SetRoute(RouteEntry entry);
+    void SetRoute(std::vector<RouteEntry> route);
     // False, with nothing changed, when idx is outside the route.
     bool SetRouteTarget(int32_t idx);
     void ClearRoute();
@@ -185,6 +198,9 @@ public:
     void OnDestroyed() override;
 
 private:
+    // The first destination point of c that target accepts: an access side among its entry
+    // sides and the target's kind.
+    static ZRDestination* TargetPoint(const ZRCell& c, const ZRRouteData& target);
     ZRCell* TakeCellCopy(int32_t templateId);
     ZRAsset* TakeAsset(int32_t id);
     platform::SceneObject* TemplateHolder();

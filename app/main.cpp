@@ -4,6 +4,7 @@
 
 #include "platform/host/CommandLine.h"
 #include "platform/host/Host.h"
+#include "scene/BVKGlobals.h"
 #include "scene/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         std::printf("haulage v1.0\n");
         return 0;
     }
+    BVKGlobals::ShowFPS = cl->showFps;
     platform::Host host(cl->options);
     StartGame(host.GetRuntime(), cl->options.startScene);
     return host.Run();

@@ -1,5 +1,7 @@
 #include "data/QualityLevels.h"
 
+#include "platform/render/Renderer.h"
+
 int EngineQualityLevel(BVKQuality quality) {
     switch (quality) {
     case BVKQuality::eLow: return 0;
@@ -7,4 +9,12 @@ int EngineQualityLevel(BVKQuality quality) {
     case BVKQuality::eAuto: break;
     }
     return 2;
+}
+
+void ApplyQualityLevel(BVKQuality quality) {
+    platform::Renderer* renderer = platform::Renderer::Current();
+    if (!renderer) return;
+    int level = EngineQualityLevel(quality);
+    renderer->SetQualityLevel(level);
+    renderer->Settings().shadows.enabled = level >= kShadowQualityLevel;
 }

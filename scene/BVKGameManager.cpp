@@ -6,6 +6,7 @@
 #include "ZR/ZRPlayer.h"
 #include "data/GameDataProperties.h"
 #include "data/LocalPlayer.h"
+#include "data/QualityLevels.h"
 #include "data/VehicleProperties.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/Runtime.h"
@@ -17,11 +18,14 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
 #include "scene/BVKGlobals.h"
+#include "scene/EscapeOwner.h"
 #include "scene/GameMenuHelper.h"
+#include "scene/HudButtonColors.h"
 #include "ui/KVNotification.h"
 #include "ui/MessageManager.h"
 #include "ui/ModalDialog.h"
 #include "ui/OverlayManager.h"
+#include "ui/QuitConfirmUI.h"
 #include "vehicle/GamepadPlayerInput.h"
 #include "vehicle/PlayerInput.h"
 #include "vehicle/VehicleInputManager.h"
@@ -29,9 +33,6 @@
 using platform::SceneObject;
 
 namespace {
-const platform::Color kButtonOn(0.25f, 0.85f, 0.3f, 1);
-const platform::Color kCruiseOn(0.3f, 0.55f, 1.0f, 1);
-
 // The side named in the second part of a spawn text; the first name found wins.
 int32_t SpawnSide(const std::string& text) {
     if (text.find("East") != std::string::npos) return ZREast;
@@ -88,12 +89,16 @@ void BVKGameManager::OnStarted() {
     for (size_t i = 0; i < PlayerInputs.size(); ++i)
         if (PlayerInput* variant = PlayerInputs[i].Get()) variant->Object()->SetActive(static_cast<int>(i) == mode);
 
+    ApplyQualityLevel(Local().GameQuality);
     if (platform::Camera* camera = MainCamera.Get())
         camera->SetFarClip(Local().GameQuality == BVKQuality::eLow ? GetLowQualityCameraFarClip() : kFarClip);
 
+    ShowFrameRate();
     _gmh = GameMenuHelper::Instance();
     if (_gmh) BindHud();
     UpdateFunds(0);
+    // Escape is the pause panel's in a drive.
+    EscapeOwner::Claim(this);
 
     if (OverlayManager* overlay = OverlayManager::Instance()) {
         overlay->SetBlack();
@@ -121,20 +126,30 @@ void BVKGameManager::BindHud() {
             });
     if (platform::UiLabel* debug = hud.Debug.Get()) debug->Object()->SetActive(BVKGlobals::Beta);
     if (platform::UiButton* dev = hud.DevCompleteMission.Get()) dev->Object()->SetActive(BVKGlobals::Beta);
+    // The pause panel's buttons answer once: a press while it fades out does nothing.
+    auto answer = [&self](platform::Ref<platform::UiButton>& button, void (BVKGameManager::*handler)()) {
+        if (platform::UiButton* b = button.Get())
+            b->Clicked().Add([self, handler] {
+                BVKGameManager* m = self.Get();
+                if (!m) return;
+                if (QuitConfirmUI* panel = m->QuitPanel(); panel && !panel->TakeAnswer()) return;
+                (m->*handler)();
+            });
+    };
     bind(hud.ExitButton, &BVKGameManager::OnExitButton);
-    bind(hud.QuitYes, &BVKGameManager::OnQuit_Yes);
-    bind(hud.QuitNo, &BVKGameManager::OnQuit_No);
+    answer(hud.QuitYes, &BVKGameManager::OnQuit_Yes);
+    answer(hud.QuitNo, &BVKGameManager::OnQuit_No);
     bind(hud.DriverCamera, &BVKGameManager::ChangeCamera);
     bind(hud.Trailer, &BVKGameManager::OnTrailerBtn);
     bind(hud.FuelBtn, &BVKGameManager::OnFuelStationBtn);
     bind(hud.GPS, &BVKGameManager::OnOpenGPSBtn);
     bind(hud.CruiseControl, &BVKGameManager::OnCruiseControl);
-    bind(hud.QuitApp, &BVKGameManager::OnQuitApp);
+    answer(hud.QuitApp, &BVKGameManager::OnQuitApp);
     bind(hud.HelpButton, &BVKGameManager::OnHelp);
     if (platform::UiButton* lights = hud.Headlights.Get()) {
         if (Night) {
             bind(hud.Headlights, &BVKGameManager::ChangeHeadlights);
-            lights->SetNormalColor(kButtonOn);
+            lights->SetNormalColor(HudButtonColors::kLightsOn);
         } else {
             lights->Object()->SetActive(false);
         }
@@ -229,6 +244,7 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
     CarGameManager::SpawnLocalVehicle(vehicleId, spawnObject);
     SceneObject* vehicle = LocalVehicle();
     if (had || !vehicle) return;
+    _vehicleId = vehicleId;
     if (!vehicle->GetComponent<ZRPlayer>()) vehicle->AddComponent<ZRPlayer>();
     _vim = vehicle->GetComponent<VehicleInputManager>();
     VehicleInputManager* vim = _vim.Get();
@@ -236,8 +252,6 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
         SpawnFailed("the vehicle template has no truck controller");
         return;
     }
-    if (_gmh)
-        if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(Local().DriveCam + 1));
     int mode = static_cast<int>(Local().InputMode);
     PlayerInput* input = mode >= 0 && mode < static_cast<int>(PlayerInputs.size()) ? PlayerInputs[mode].Get() : nullptr;
     // A gamepad drive binds the gamepad: the hidden on-screen variant would read nothing.
@@ -246,6 +260,9 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
     int gearbox = static_cast<int>(Local().RealGameplay ? Local().Gearbox : TestGearbox);
     GameDataProperties* catalogue = GameData();
     vim->Initialize(catalogue ? catalogue->GetVehicle(vehicleId) : nullptr, input, Local().DriveCam, gearbox);
+    // The camera the truck took: a saved index past its cameras is clamped there.
+    if (_gmh)
+        if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(vim->ActiveCamera() + 1));
 }
 
 TrafficWaypoint* BVKGameManager::GetPlayerVehicleWaypoint() {
@@ -265,37 +282,4 @@ void BVKGameManager::UpdateFunds(int32_t change) {
         pulse->ResetToStart();
         pulse->PlayForward();
     }
-}
-
-void BVKGameManager::ChangeCamera() {
-    VehicleInputManager* vim = _vim.Get();
-    if (!vim) return;
-    int cam = vim->ChangeCamera();
-    if (_gmh)
-        if (platform::UiLabel* name = _gmh->CameraName.Get()) name->SetText(std::to_string(cam + 1));
-}
-
-void BVKGameManager::ChangeHeadlights() {
-    VehicleInputManager* vim = _vim.Get();
-    if (!vim) return;
-    bool on = vim->ChangeHeadlights();
-    if (_gmh)
-        if (platform::UiButton* button = _gmh->Headlights.Get())
-            button->SetNormalColor(on ? kButtonOn : platform::Color::White());
-}
-
-void BVKGameManager::OnCruiseControl() {
-    VehicleInputManager* vim = _vim.Get();
-    if (!vim) return;
-    platform::Ref<BVKGameManager> self(this);
-    vim->SetCruiseControl([self](const std::any& on) {
-        if (BVKGameManager* m = self.Get()) m->CruiseCallaback(on);
-    });
-}
-
-void BVKGameManager::CruiseCallaback(const std::any& on) {
-    const bool* value = std::any_cast<bool>(&on);
-    if (!value || !_gmh) return;
-    if (platform::UiButton* button = _gmh->CruiseControl.Get())
-        button->SetNormalColor(*value ? kCruiseOn : platform::Color::White());
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <any>
+#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,13 @@
 #include "scene/KeyedObjectPool.h"
 #include "scene/MaterialMap.h"
 
+class APIResponse;
 class GamepadPlayerInput;
+class Job;
+struct ZRRouteData;
 class GameMenuHelper;
+class QuitConfirmUI;
+class Stats;
 class KVNotification;
 class PlayerInput;
 class VehicleInputManager;
@@ -51,7 +58,7 @@ public:
     // The side through which the truck entered its cell (0: none yet).
     int32_t ActiveCellEntry() const { return _activeCellEntry; }
     bool CheckFuel() const { return _checkFuel; }
-    bool IsGamepad() const { return GamepadInput.Get() != nullptr; }
+    bool IsGamepad() const override { return GamepadInput.Get() != nullptr; }
     KeyedObjectPool& ObjectCache() { return _objectCache; }
 
     // Job cargo, cargo centres and parking zones report here and place from the object pool.
@@ -74,27 +81,96 @@ public:
     void SpawnLocalVehicle(int32_t vehicleId, platform::SceneObject* spawnObject) override;
     TrafficWaypoint* GetPlayerVehicleWaypoint() override;
 
-    // HUD buttons: next camera, headlamps (night scenes), cruise control.
+    // ---- HUD buttons, statistics and leaving the drive (BVKGameManagerQuit.cpp) ----
+    static constexpr const char* kSessionExpiredText = "Your session has expired!\nLet's restart the game.";
+    static constexpr const char* kNoInternetText = "Please check your Internet connection!";
+    static constexpr const char* kNotEnoughMoneyText = "Not enough money!";
+
+    // HUD buttons: next camera, headlamps (night scenes), cruise control; each does nothing
+    // without a truck.
     void ChangeCamera();
     void ChangeHeadlights();
     void OnCruiseControl();
     void CruiseCallaback(const std::any& on);
+    // Shows or hides the camera buttons' panel; the game does not call it.
+    void ShowDriverCamera(bool show);
 
-    // Handlers that the job cycle, fuel and help, navigation and quitting fill in; the HUD and
-    // the world are already wired to them.
-    virtual void OnExitButton() {}
-    virtual void ShowQuitConfirm() {}
-    virtual void OnQuit_No() {}
-    virtual void OnQuit_Yes() {}
-    virtual void OnQuitApp() {}
+    // The drive's statistics record, made on first use in the active profile.
+    ::Stats& DriveStats();
+
+    // The pause panel: time stops and audio pauses while it shows. No (and Escape) saves and
+    // drives on; Yes leaves for the menu; Quit saves and quits the game.
+    void ShowQuitConfirm();
+    void OnExitButton() { ShowQuitConfirm(); }
+    void OnQuit_No();
+    void OnQuit_Yes() { OnQuitToMenu(false); }
+    // Saves, then fades to black and loads the menu through the loader. isEnd leaves the drive's
+    // statistics as they are.
+    void OnQuitToMenu(bool isEnd);
+    void StartLevelLoad();
+    void OnQuitApp();
+    // The application stops some other way: the window closed, a quit signal, the end of a
+    // limited run.
+    void OnQuitting() override;
+
+    // Persists the drive: the statistics (play time, the distance and fuel of this visit for a
+    // job in progress), the truck's camera and fuel, the vehicle's mileage, and the save. Runs
+    // once per drive, synchronously, before any way out; later calls do nothing. Reached by
+    // whatever leaves the game (the quit dialog) through PersistCurrentDrive.
+    void PersistDrive(bool withStatistics = true);
+    bool DrivePersisted() const { return _persisted; }
+    // Persists the live drive, if there is one; false without.
+    static bool PersistCurrentDrive();
+
+    // Game-server answers (none arrives in this game: the request layer sends nothing).
+    void HandleResponseError(const APIResponse& r);
+    void RestartGameCallback();
+    void OnAdCompleted(const APIResponse& r);
+    void OnPayCompleted(const APIResponse& r);
+    void OnRewardAdCompleted(const APIResponse& r);
+
+    // Handlers that the job cycle, fuel and help and navigation fill in; the HUD and the world
+    // are already wired to them.
     virtual void OnTrailerBtn() {}
     virtual void OnFuelStationBtn() {}
-    virtual void OnOpenGPSBtn() {}
     virtual void OnHelp() {}
-    virtual void OnZRPathUpdated(const std::any&) {}
-    virtual void OnZRTargetReached(const std::any&) {}
-    virtual void OnZRCellChanged(const std::any&) {}
-    virtual void OnZRNextTarget(const std::any&) {}
+    // Roadside help paid for: the fade cycle that tows or refuels.
+    virtual void OnPayCompleted() {}
+
+    // Navigation (BVKGameManagerNavigation.cpp): the world's events, the routes the GPS asks for,
+    // the arrows of the truck's cell and of cargo and fuel cells, the route distance on the HUD,
+    // and moving the world origin to the truck's cell.
+    void OnZRCellChanged(const std::any& arg);
+    void OnZRPathUpdated(const std::any& arg);
+    void OnZRNextTarget(const std::any& arg);
+    void OnZRTargetReached(const std::any& arg);
+    // Follows a route a search found (a pick-up centre chosen in the GPS menu).
+    void OnNavigateToPU(const std::shared_ptr<ZRRouteData>& rd);
+    void OnNavigateToJob();
+    void OnNavigateToFuel();
+    // Routes from the truck's cell to the cell key "x_y" (the job's destination). A key that does
+    // not read as one (a damaged save) routes nowhere and is logged.
+    void NavigateToJobDestination(const std::string& destination);
+    void OnOpenGPSBtn();
+    // The route-search filter of a light truck: cargo centres marked for light trucks.
+    static bool FilterLightCargoCenters(const std::any& assetData);
+    void ShowStartDirectionArrows(const std::shared_ptr<ZRRouteData>& rd);
+    // "N km" for N cells × 6; hidden for a negative count.
+    void SetTravelingDistance(int32_t cells);
+    // Moves the world origin to the truck's cell, and everything in the world with it.
+    void UpdateWorldOrigin();
+    // A fade cycle of the overlay that the manager starts: while the screen is black the world
+    // origin moves to the truck's cell, then whileBlack runs; done runs once the screen is clear.
+    // False when another fade is running (nothing runs then).
+    bool FadeCycle(KVTools::Callback whileBlack, KVTools::Callback done = {});
+    void ResumeNPCs();
+    void SuspendNPCs();
+    static int32_t simpleDes(int32_t x, int32_t y, int32_t x2, int32_t y2);
+    void OnMinimap() {}
+    // The job in progress (the job cycle sets it), or none.
+    const std::shared_ptr<Job>& CurrentJob() const { return _job; }
+    void SetCurrentJob(std::shared_ptr<Job> job) { _job = std::move(job); }
+    bool IsLightTruck() const;
 
     void OnCreated() override;
     void OnStarted() override;
@@ -105,6 +181,11 @@ private:
     void BindHud();
     void Subscribe();
     bool QuitConfirmShowing() const;
+    QuitConfirmUI* QuitPanel() const;
+    void HideQuitConfirm();
+    // The truck's camera and fuel into the player state, then the save.
+    void SaveGame();
+    void ShowFrameRate();
 
     double _gameStartTime = 0;
     platform::Ref<platform::SceneObject> _spawnPoint;
@@ -115,6 +196,13 @@ private:
     bool _managerready = false;
     int32_t _activeCellEntry = 0;
     bool _checkFuel = true;
+    // The automatic route to a pick-up at the start of the drive is still to be tried.
+    bool _spawnNavigate = true;
+    std::shared_ptr<Job> _job;
+    int32_t _vehicleId = -1;
     KeyedObjectPool _objectCache;
     ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};
+    std::shared_ptr<::Stats> _stats;
+    bool _persisted = false;
+    bool _leaving = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
 #include "scene/ExtractChildObjects.h"
 #include "ui/MessageManager.h"
 #include "vehicle/TruckTemplates.h"
@@ -46,6 +47,7 @@ void CarGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject*) {
     SceneObject* vehicle = platform::Instantiate(*prefab, *Object()->OwnerScene(), nullptr, position, spawn->Rotation());
     _localVehicle = vehicle;
     vehicle->SetActive(true);
+    for (platform::MeshRenderer* r : vehicle->GetComponentsInChildren<platform::MeshRenderer>(true)) r->SetUseLightProbes(true);
     if (auto* extract = vehicle->GetComponent<ExtractChildObjects>()) {
         SceneObject* main = extract->MainObject.Get();
         for (auto& o : extract->Objects)

@@ -13,6 +13,10 @@
 #include "platform/ui/UiSprite.h"
 #include "scene/GameMenuHelper.h"
 #include "ui/DialogPrefabs.h"
+#include "ui/GpsMenuPrefab.h"
+#include "ui/SimpleGPSUI.h"
+#include "ui/QuitConfirmPrefab.h"
+#include "ui/QuitConfirmUI.h"
 
 using namespace platform;
 
@@ -105,6 +109,15 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     fuel->SetForeground(fillSprite);
     fuel->SetValue(1);
 
+    // The pause button, right of the funds.
+    SceneObject* pause = Anchored(ui, "Pause", UiAnchor::Side::TopLeft, {290, -40});
+    UiButton* exit = Button(*pause, "ExitButton", "PAUSE", {0, 0}, {120, 48});
+
+    // Frame-rate read-out, under the fuel gauge; shown only when asked for.
+    SceneObject* rate = Anchored(ui, "FrameRate", UiAnchor::Side::TopLeft, {24, -150});
+    UiLabel* rateLabel = Label(*rate, "Stats", "", 18, {0, 0}, UiLabel::HAlign::Left);
+    rateLabel->Object()->SetActive(false);
+
     // Route distance, top right (empty until a route is set).
     SceneObject* route = Anchored(ui, "Route", UiAnchor::Side::TopRight, {-110, -40});
     UiLabel* routeLabel = Label(*route, "Distance", "", 26, {0, 0});
@@ -121,6 +134,7 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     cameraName->SetDepth(4);
     UiButton* cruise = Button(*buttons, "CruiseControl", "CRUISE", {0, -84}, {130, 70});
     UiButton* lights = Button(*buttons, "Headlights", "LIGHTS", {0, -168}, {130, 70});
+    UiButton* gps = Button(*buttons, "GPS", "GPS", {-144, 0}, {130, 70});
 
     auto* helper = holder->AddComponent<GameMenuHelper>();
     helper->Funds = fundsLabel;
@@ -131,8 +145,18 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     helper->CameraName = cameraName;
     helper->CruiseControl = cruise;
     helper->Headlights = lights;
+    helper->GPS = gps;
+    QuitConfirmUI* quit = QuitConfirmPrefab::Build(ui);
+    helper->ExitButton = exit;
+    helper->QuitConfirm = quit->Object();
+    helper->QuitNo = quit->NoButton;
+    helper->QuitYes = quit->YesButton;
+    helper->QuitApp = quit->QuitButton;
+    helper->HelpButton = quit->HelpButton;
     hud.helper = helper;
+    hud.frameRate = rateLabel;
 
+    helper->SimpleGPS = BuildGpsMenu(ui);
     DialogPrefabs::BuildOverlay(ui);
     DialogPrefabs::BuildMessageBox(ui);
     hud.notification = DialogPrefabs::BuildNotificationBar(ui, ENotificationPlacement::eTop);

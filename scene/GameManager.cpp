@@ -7,6 +7,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/log/Log.h"
+#include "scene/BackgroundPause.h"
+#include "scene/PerformanceStats.h"
 
 LocalPlayer& GameManager::Local() {
     if (!_local) _local = &LocalPlayer::Instance();
@@ -21,6 +23,11 @@ GameDataProperties* GameManager::GameData() {
     if (!found) found = CatalogueLoader::FindOrCreate();
     _gamedata = found;
     return found;
+}
+
+PerformanceStats* GameManager::PerfStats() {
+    if (!_perfStats) _perfStats = Object()->GetComponent<PerformanceStats>();
+    return _perfStats.Get();
 }
 
 void GameManager::ShowOnScreenText(const std::string& text, float) {
@@ -41,6 +48,8 @@ uint32_t GameManager::RotateRight(uint32_t value, int count) { return KVTools::R
 void GameManager::OnCreated() {
     _local = &LocalPlayer::Instance();
     _instance = this;
+    // The game does not run in the background.
+    if (!Object()->GetComponent<BackgroundPause>()) Object()->AddComponent<BackgroundPause>();
 }
 
 void GameManager::OnDestroyed() {

@@ -8,6 +8,7 @@
 
 class GameDataProperties;
 class LocalPlayer;
+class PerformanceStats;
 class TrafficWaypoint;
 namespace platform {
 class SceneObject;
@@ -24,8 +25,10 @@ public:
     LocalPlayer& Local();
     // The catalogue root: the object named "_GameData_", built from the catalogue when missing.
     GameDataProperties* GameData();
-    // A gamepad input was created at start.
-    bool IsGamepad() const { return _gamepad; }
+    // The frame-rate read-out on the same object, or none.
+    PerformanceStats* PerfStats();
+    // A gamepad input was created at start (read by the cab camera's look).
+    virtual bool IsGamepad() const { return false; }
 
     virtual void EnableCharacter(bool /*enable*/, bool /*input*/) {}
     virtual TrafficWaypoint* GetPlayerVehicleWaypoint() { return nullptr; }
@@ -45,9 +48,9 @@ public:
 
 protected:
     LocalPlayer* _local = nullptr;
-    bool _gamepad = false;
 
 private:
     platform::Ref<GameDataProperties> _gamedata;
+    platform::Ref<PerformanceStats> _perfStats;
     static inline platform::Ref<GameManager> _instance;
 };

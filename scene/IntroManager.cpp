@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/window/Screen.h"
 #include "scene/BVKGlobals.h"
+#include "scene/EscapeOwner.h"
 #include "scene/LevelLoaderScene.h"
 
 void IntroManager::OnCreated() {
@@ -13,7 +14,11 @@ void IntroManager::OnCreated() {
     if (auto* screen = platform::Screen::Current()) screen->SetKeepAwake(true);
 }
 
-void IntroManager::OnEnabled() { LocalPlayer::Instance(); }
+void IntroManager::OnEnabled() {
+    LocalPlayer::Instance();
+    // Escape quits here.
+    EscapeOwner::Claim(this);
+}
 
 void IntroManager::OnIntroFinished() {
     BVKGlobals::NextLevelName = "Menu";

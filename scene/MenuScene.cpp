@@ -1,55 +1,185 @@
 #include "scene/MenuScene.h"
 
-#include "platform/core/Ref.h"
+#include "data/APIManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/UiButton.h"
-#include "platform/ui/UiLabel.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/AlphaTween.h"
+#include "platform/ui/UiAnchor.h"
+#include "platform/ui/UiPanel.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/UiSprite.h"
-#include "scene/StandInMenu.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/VolumeTween.h"
+#include "scene/ExitGameSheet.h"
+#include "scene/LoadLevelSheet.h"
+#include "scene/MenuCameraPaths.h"
+#include "scene/MenuGameManager.h"
+#include "scene/MenuGarageSet.h"
+#include "scene/MenuSounds.h"
+#include "scene/Sheet_913_manager.h"
+#include "ui/AccessoriesSheet.h"
+#include "ui/AccessorySheet.h"
+#include "ui/ControlsSheet.h"
+#include "platform/paths/PathAnimator.h"
 #include "ui/DialogPrefabs.h"
+#include "ui/KVNotification.h"
+#include "ui/GarageSheet.h"
+#include "ui/MenuSheetManager.h"
+#include "ui/OptionsSheet.h"
+#include "ui/PaintsSheet.h"
+#include "ui/PowertrainSheet.h"
+#include "ui/VehiclesSheet.h"
+#include "ui/WelcomeSheet.h"
+#include "ui/WheelsSheet.h"
+#include "ui/menu/MenuPages.h"
+
+using platform::Color;
+using platform::SceneObject;
 
 namespace {
-constexpr int kTitleSize = 72;
-constexpr int kTextSize = 30;
-const platform::Color kButtonColor{0.20f, 0.58f, 0.26f, 1};
-const platform::Vec2 kButtonSize{320, 72};
 
-platform::UiLabel* AddLabel(platform::SceneObject& parent, const char* name, const char* text, int size, float y) {
-    platform::SceneObject* o = parent.CreateChild(name);
-    o->GetTransform().SetLocalPosition({0, y, 0});
-    return o->AddComponent<platform::UiLabel>(text, size);
+constexpr int kOverlayDepth = 95;
+const Color kClear{0.10f, 0.11f, 0.13f, 1};
+
+platform::Camera* BuildCamera(platform::Scene& scene, MenuCameraPaths& paths) {
+    SceneObject* eye = scene.CreateObject("MenuCamera");
+    auto* camera = eye->AddComponent<platform::Camera>();
+    camera->SetMain(true);
+    camera->SetNearClip(0.1f);
+    camera->SetFarClip(120);
+    camera->SetFieldOfView(55);
+    camera->SetClearColor(kClear);
+    eye->AddComponent<platform::AudioListener>();
+    paths = MenuCameraPaths::Build(*eye);
+    return camera;
 }
 
-platform::UiButton* AddButton(platform::SceneObject& parent, const char* name, const char* text, float y) {
-    platform::SceneObject* o = parent.CreateChild(name);
-    o->GetTransform().SetLocalPosition({0, y, 0});
-    auto* back = o->AddComponent<platform::UiSprite>();
-    back->SetSize(kButtonSize);
-    back->SetColor(kButtonColor);
-    auto* button = o->AddComponent<platform::UiButton>();
-    platform::SceneObject* label = o->CreateChild("Label");
-    label->AddComponent<platform::UiLabel>(text, kTextSize)->SetDepth(1);
-    return button;
+// A full-screen overlay panel with its alpha tween; the black one is opaque.
+platform::AlphaTween* BuildOverlay(SceneObject& ui, const char* name, int depth, bool black) {
+    SceneObject* o = ui.CreateChild(name);
+    o->AddComponent<platform::UiPanel>()->SetDepth(depth);
+    auto* tween = o->AddComponent<platform::AlphaTween>();
+    tween->SetFrom(black ? 1.0f : 0.0f);
+    tween->SetTo(0);
+    tween->SetRealTime(true);
+    SceneObject* cover = o->CreateChild("Cover");
+    auto* sprite = cover->AddComponent<platform::UiSprite>();
+    sprite->SetColor(black ? Color::Black() : Color(0, 0, 0, 0));
+    sprite->SetBlocksPointer(black);
+    cover->AddComponent<platform::UiAnchor>()->StretchTo();
+    o->SetActive(false);
+    return tween;
 }
+
+// The garage and its shop pages: the lists come back to the garage, the accessory list to the
+// slots; wheels and accessories are camera flights away.
+void LinkGarage(GarageSheet& garage, VehiclesSheet& vehicles, PowertrainSheet& powertrain, PaintsSheet& paints,
+                WheelsSheet& wheels, AccessoriesSheet& accessories, AccessorySheet& accessory,
+                const MenuCameraPaths& paths) {
+    garage.VehiclesSheet = &vehicles;
+    garage.PowerTrain = &powertrain;
+    garage.Paints = &paints;
+    garage.Wheels = &wheels;
+    garage.Accessories = &accessories;
+    garage.ToWheelsAnim_ = paths.garageToWheels;
+    garage.ToAccessoriesAnim_ = paths.garageToAccessories;
+    for (BVKMenuSheet* list : std::initializer_list<BVKMenuSheet*>{&vehicles, &powertrain, &paints, &wheels, &accessories})
+        list->PrevSheet = &garage;
+    vehicles.Garage = &garage;
+    powertrain.Garage = &garage;
+    paints.Garage = &garage;
+    wheels.Garage = &garage;
+    accessory.Garage = &garage;
+    wheels.PrevAnim_ = paths.garageToWheels;
+    accessories.PrevAnim_ = paths.garageToAccessories;
+    accessories.Accessory = &accessory;
+    accessory.PrevSheet = &accessories;
+}
+
+void BuildMenu(platform::Scene& scene) {
+    platform::Runtime& runtime = platform::Runtime::Current();
+    if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
+    platform::PhysicsWorld::Require(runtime);
+    if (platform::Renderer* renderer = platform::Renderer::Current()) {
+        platform::RenderSettings& look = renderer->Settings();
+        look.ambient = Color(0.36f, 0.37f, 0.40f, 1);
+        look.fog = false;
+    }
+
+    MenuCameraPaths paths;
+    BuildCamera(scene, paths);
+    MenuGarageSet set = MenuGarageSet::Build(scene);
+
+    SceneObject* main = scene.CreateObject("_GameManager_");
+    main->AddComponent<APIManager>();
+    auto* music = main->AddComponent<platform::AudioSource>(MenuSounds::Music());
+    music->SetGroup(platform::AudioGroup::Music);
+    music->SetLoop(true);
+    music->SetVolume(0);
+    music->SetPlayOnEnable(true);
+    auto* musicFade = main->AddComponent<platform::VolumeTween>();
+    musicFade->SetFrom(0);
+    musicFade->SetTo(1);
+    musicFade->SetRealTime(true);
+    auto* flights = main->AddComponent<Sheet_913_manager>();
+    flights->WelcomeToGaragePath = paths.welcomeToGarage;
+    flights->welcomeToProfilePath = paths.welcomeToProfile;
+    flights->WelcomeToOptionsPath = paths.welcomeToOptions;
+    flights->GarageToWheelsPath = paths.garageToWheels;
+    flights->GarageToAcessoriesPath = paths.garageToAccessories;
+
+    SceneObject& ui = *DialogPrefabs::BuildUiRoot(scene, "MenuUI")->Object();
+    SceneObject* sheets = ui.CreateChild("Sheets");
+    auto* manager = sheets->AddComponent<MenuSheetManager>();
+    WelcomeSheet* welcome = MenuPages::BuildWelcome(*sheets);
+    MenuPages::BuildLevelSelect(*welcome);
+    GarageSheet* garage = MenuPages::BuildGarage(*sheets);
+    VehiclesSheet* vehicles = MenuPages::BuildVehicles(*sheets);
+    PowertrainSheet* powertrain = MenuPages::BuildPowertrain(*sheets);
+    PaintsSheet* paints = MenuPages::BuildPaints(*sheets);
+    WheelsSheet* wheels = MenuPages::BuildWheels(*sheets);
+    AccessoriesSheet* accessories = MenuPages::BuildAccessories(*sheets);
+    AccessorySheet* accessory = MenuPages::BuildAccessory(*sheets);
+    OptionsSheet* options = MenuPages::BuildOptions(*sheets);
+    ControlsSheet* controls = MenuPages::BuildControls(*sheets);
+    LoadLevelSheet* loading = MenuPages::BuildLoading(*sheets);
+    ExitGameSheet* exit = MenuPages::BuildExit(*sheets);
+
+    welcome->Garage = garage;
+    welcome->GarageAnim_ = paths.welcomeToGarage;
+    welcome->OptionsSheet = options;
+    welcome->Controls = controls;
+    welcome->Loadlevel = loading;
+    welcome->ExitGame = exit;
+    garage->PrevSheet = welcome;
+    garage->PrevAnim_ = paths.welcomeToGarage;
+    garage->VehicleSpawnLocation = set.vehicleSpot;
+    LinkGarage(*garage, *vehicles, *powertrain, *paints, *wheels, *accessories, *accessory, paths);
+    options->PrevSheet = welcome;
+    options->PrevAnim_ = paths.welcomeToOptions;
+    controls->PrevSheet = welcome;
+    controls->Loadlevel = loading;
+    loading->MenuVolume = musicFade;
+    exit->MenuVolume = musicFade;
+
+    manager->Overlay = BuildOverlay(ui, "Overlay", kOverlayDepth, false);
+    manager->BlackOverlay = BuildOverlay(ui, "BlackOverlay", kOverlayDepth + 1, true);
+    DialogPrefabs::BuildMessageBox(ui);
+    manager->Notification = DialogPrefabs::BuildNotificationBar(ui, ENotificationPlacement::eBottom);
+
+    auto* menu = main->AddComponent<MenuGameManager>();
+    menu->SheetManager = manager;
+    menu->Sheets = sheets;
+    menu->Welcome = welcome;
+    menu->Garage = garage;
+}
+
 }  // namespace
 
-void RegisterMenuScene(platform::SceneManager& scenes) {
-    scenes.Register(kMenuSceneName, [](platform::Scene& scene) {
-        scene.CreateObject("MenuCamera")->AddComponent<platform::Camera>()->SetMain(true);
-        platform::SceneObject& ui = *DialogPrefabs::BuildUiRoot(scene)->Object();
-        auto* menu = ui.AddComponent<StandInMenu>();
-        AddLabel(ui, "Title", "Haulage", kTitleSize, 200);
-        menu->FundsLabel = AddLabel(ui, "Funds", "", kTextSize, 110);
-        platform::Ref<StandInMenu> target(menu);
-        AddButton(ui, "Drive", "Drive", 0)->Clicked().Add([target] {
-            if (auto* m = target.Get()) m->StartDrive();
-        });
-        AddButton(ui, "Quit", "Quit", -100)->Clicked().Add([target] {
-            if (auto* m = target.Get()) m->Quit();
-        });
-    });
-}
+void RegisterMenuScene(platform::SceneManager& scenes) { scenes.Register(kMenuSceneName, BuildMenu); }

@@ -6,5 +6,6 @@ class SceneManager;
 
 inline constexpr const char* kMenuSceneName = "Menu";
 
-// The menu scene. For now an empty stand-in, so start-up can reach it.
+// The menu scene: the garage set with the player's truck on show, the camera and its flights,
+// the menu-scene manager and every page of the menu.
 void RegisterMenuScene(platform::SceneManager& scenes);

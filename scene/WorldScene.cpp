@@ -1,7 +1,9 @@
 #include "scene/WorldScene.h"
 
 #include "ZR/ZRCargoCenter.h"
+#include "ZR/ZRCellKinds.h"
 #include "ZR/ZRManager.h"
+#include "ZR/templates/ZRArrowModels.h"
 #include "ZR/templates/ZRAssetPrefabs.h"
 #include "ZR/templates/ZRCellPrefabs.h"
 #include "platform/audio/AudioSource.h"
@@ -10,18 +12,26 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImageEffects.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/TransformTween.h"
+#include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSystem.h"
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
+#include "scene/DrivingLevels.h"
+#include "scene/PerformanceStats.h"
+#include "scene/Sheet_913_manager.h"
 #include "scene/TrafficScene.h"
 #include "traffic/TrafficCarTemplates.h"
+#include "traffic/templates/NPCPrefabs.h"
+#include "traffic/templates/PropPrefabs.h"
 #include "ui/KVNotification.h"
 #include "vehicle/CameraFreeView.h"
 #include "vehicle/CameraSmoothFollow.h"
 #include "vehicle/CameraTopFollow.h"
+#include "vehicle/EffectController.h"
 #include "vehicle/GamepadPlayerInput.h"
 #include "vehicle/PlayerInputSet.h"
 #include "vehicle/templates/CargoTemplates.h"
@@ -58,6 +68,12 @@ platform::Camera* BuildCamera(platform::Scene& scene) {
     top->SetEnabled(false);
     // Traffic cars come and go past this distance, unseen.
     eye->AddComponent<LODcam>()->lodDistances[TrafficCarTemplates::kTrafficLayer] = TrafficSceneValues::kViewDistance;
+    // Image effects, on at the highest graphics quality only.
+    auto* effects = eye->AddComponent<EffectController>();
+    effects->Glow = eye->AddComponent<platform::GlowEffect>();
+    effects->ColorCorrection = eye->AddComponent<platform::ColorCorrectionEffect>();
+    effects->Vignette = eye->AddComponent<platform::VignetteEffect>();
+    effects->Antialiasing = eye->AddComponent<platform::AntialiasingEffect>();
     return camera;
 }
 
@@ -77,11 +93,18 @@ void BuildWorld(platform::Scene& scene) {
 
     // Cargo-centre assets place their jobs' trailers and cargo.
     ZRCargoCenter::UseForCargoCentreTemplates();
+    PropPrefabs::UseForPropTemplates();
+    // Junction, roundabout, cargo and fuel cells show their own route arrows.
+    ZRCellKinds::UseForCellTemplates();
     SceneObject* world = scene.CreateObject("_ZRManager_");
     auto* zr = world->AddComponent<ZRManager>();
     zr->CellPrefabs = ZRCellPrefabs::All();
     zr->Assets = ZRAssetPrefabs::All();
+    zr->DirectionPrefabs = ZRArrowModels::DirectionPrefabs();
     zr->LoadMap = true;
+    // Cells prepare pedestrian slots and walk targets; the pool's walkers are these templates.
+    zr->NPCWaypoint = NPCPrefabs::WalkTarget();
+    zr->NPCPrefabs = NPCPrefabs::WorldWalkers();
     // Left empty so the spawn point comes from the player's saved place, not the map's default,
     // which only stands in for a save that names no cell.
     zr->SpawnCell = "";
@@ -96,11 +119,14 @@ void BuildWorld(platform::Scene& scene) {
     sun->GetTransform().SetEulerAngles(Vec3(50, -35, 0));
     auto* light = sun->AddComponent<platform::Light>(platform::Light::Kind::Directional);
     light->SetIntensity(1.05f);
+    DrivingLevels::Build(scene, camera, light);
+    start->CreateChild("DevelopmentKeys")->AddComponent<Sheet_913_manager>();
 
     DrivingHud hud = DrivingHud::Build(scene);
 
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
+    managerObject->AddComponent<PerformanceStats>()->StatsLabel = hud.frameRate;
     auto* manager = managerObject->AddComponent<BVKGameManager>();
     manager->LocalTestVehicle = WorldSceneValues::kTestVehicle;
     manager->MainCamera = camera;

@@ -23,7 +23,6 @@ namespace DialogPrefabs {
 namespace {
 const Color kScreenDim{0, 0, 0, 0.55f};
 const Color kBoxColor{0.12f, 0.14f, 0.18f, 0.96f};
-const Color kOkColor{0.20f, 0.58f, 0.26f, 1};
 const Color kToastBack{0, 0, 0, 0.72f};
 constexpr Vec2 kBoxSize{600, 320};
 constexpr float kMessageWidth = 540;
@@ -36,6 +35,8 @@ UiSprite* FullScreenSprite(SceneObject& object, const Color& color) {
     return sprite;
 }
 
+}  // namespace
+
 UiLabel* AddLabel(SceneObject& object, const std::string& text, int size, Vec2 position) {
     object.GetTransform().SetLocalPosition({position.x, position.y, 0});
     auto* label = object.AddComponent<UiLabel>(text, size);
@@ -43,7 +44,39 @@ UiLabel* AddLabel(SceneObject& object, const std::string& text, int size, Vec2 p
     label->SetDepth(2);
     return label;
 }
-}  // namespace
+
+UiButton* AddButton(SceneObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+                    const Color& color) {
+    SceneObject* o = parent.CreateChild(name);
+    o->GetTransform().SetLocalPosition({position.x, position.y, 0});
+    auto* sprite = o->AddComponent<UiSprite>();
+    sprite->SetSize(size);
+    sprite->SetColor(color);
+    sprite->SetDepth(1);
+    auto* button = o->AddComponent<UiButton>();
+    button->SetNormalColor(color);
+    button->SetDisabledColor(Color(color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, color.a));
+    AddLabel(*o->CreateChild("Label"), text, 26, {0, 0})->SetDepth(3);
+    return button;
+}
+
+ModalFrame BuildModalFrame(SceneObject& parent, const std::string& name, Vec2 size, int depth) {
+    SceneObject* box = parent.CreateChild(name);
+    box->AddComponent<UiPanel>()->SetDepth(depth);
+    auto* tween = box->AddComponent<AlphaTween>();
+    tween->SetFrom(0);
+    tween->SetTo(1);
+    tween->SetDuration(kMessageFadeSeconds);
+    tween->SetRealTime(true);
+    // The dimmed screen behind the box takes every tap the box doesn't.
+    FullScreenSprite(*box->CreateChild("Dim"), kScreenDim)->SetBlocksPointer(true);
+    SceneObject* frame = box->CreateChild("Frame");
+    auto* back = frame->AddComponent<UiSprite>();
+    back->SetSize(size);
+    back->SetColor(kBoxColor);
+    back->SetBlocksPointer(true);
+    return {box, frame};
+}
 
 UiRoot* BuildUiRoot(Scene& scene, const std::string& name, int depth) {
     SceneObject* o = scene.CreateObject(name);
@@ -76,21 +109,7 @@ OverlayManager* BuildOverlay(SceneObject& parent) {
 MessageManager* BuildMessageBox(SceneObject& parent) {
     Runtime::Batch batch(Runtime::Current());
     SceneObject* holder = parent.CreateChild("MessageManager");
-    SceneObject* box = holder->CreateChild("MessageBox");
-    box->AddComponent<UiPanel>()->SetDepth(kMessageDepth);
-    auto* tween = box->AddComponent<AlphaTween>();
-    tween->SetFrom(0);
-    tween->SetTo(1);
-    tween->SetDuration(kMessageFadeSeconds);
-    tween->SetRealTime(true);
-
-    // The dimmed screen behind the box takes every tap the box doesn't.
-    FullScreenSprite(*box->CreateChild("Dim"), kScreenDim)->SetBlocksPointer(true);
-    SceneObject* frame = box->CreateChild("Frame");
-    auto* back = frame->AddComponent<UiSprite>();
-    back->SetSize(kBoxSize);
-    back->SetColor(kBoxColor);
-    back->SetBlocksPointer(true);
+    auto [box, frame] = BuildModalFrame(*holder, "MessageBox", kBoxSize, kMessageDepth);
 
     auto* ui = box->AddComponent<MessageUI>();
     ui->Title = AddLabel(*frame->CreateChild("Title"), "", 30, {0, 118});
@@ -99,14 +118,9 @@ MessageManager* BuildMessageBox(SceneObject& parent) {
     message->SetOverflow(UiLabel::Overflow::ResizeHeight);
     ui->Message = message;
 
-    SceneObject* ok = frame->CreateChild("OkButton");
-    ok->GetTransform().SetLocalPosition({0, -110, 0});
-    auto* okSprite = ok->AddComponent<UiSprite>();
-    okSprite->SetSize({200, 64});
-    okSprite->SetColor(kOkColor);
-    okSprite->SetDepth(1);
-    auto* button = ok->AddComponent<UiButton>();
-    ui->OkLabel = AddLabel(*ok->CreateChild("Label"), "OK", 28, {0, 0});
+    UiButton* button = AddButton(*frame, "OkButton", "OK", {0, -110}, {200, 64}, kOkColor);
+    ui->OkLabel = button->ChildLabel();
+    ui->OkLabel->SetFontSize(28);
     Ref<MessageUI> target(ui);
     button->Clicked().Add([target] {
         if (MessageUI* m = target.Get()) m->OnOk();

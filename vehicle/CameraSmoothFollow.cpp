@@ -112,6 +112,11 @@ void CameraSmoothFollow::Probe(const Vec3& target, float yaw) {
     _wantedDistance = nearest->distance;
 }
 
+void CameraSmoothFollow::OnWorldShifted(const Vec3& offset) {
+    _lastPos += offset;
+    _wantedHeight += offset.y;
+}
+
 void CameraSmoothFollow::Step(float dt) {
     platform::Transform& target = Target->GetTransform();
     platform::Transform& cam = GetTransform();

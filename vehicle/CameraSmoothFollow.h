@@ -40,6 +40,8 @@ public:
     void OnEnabled() override;
     void OnStarted() override;
     void OnLateFrame() override;
+    // The target's last position moves with the world, so the view does not swing round.
+    void OnWorldShifted(const platform::Vec3& offset) override;
 
 private:
     void Step(float dt);

@@ -1,7 +1,6 @@
 #include "vehicle/TruckTemplates.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 #include "data/AccessoryProperties.h"
@@ -18,6 +17,8 @@
 #include "platform/vehicle/Wheel.h"
 #include "vehicle/CameraSettings.h"
 #include "vehicle/SmokeEmitter.h"
+#include "vehicle/TruckFittings.h"
+#include "vehicle/TruckLayout.h"
 #include "vehicle/TruckParts.h"
 #include "vehicle/TruckSpec.h"
 #include "vehicle/VehicleInputManager.h"
@@ -80,27 +81,12 @@ void AddBoxCollider(SceneObject& root, const std::string& name, const Vec3& cent
     Child(root, name, centre)->AddComponent<platform::BoxCollider>(size);
 }
 
-// Geometry helpers, in the truck's own space: x right, y up, z forward; the origin on the ground
-// between the axles.
-struct Layout {
-    const TruckSpec& s;
-    float W() const { return s.cab.x; }
-    float H() const { return s.cab.y; }
-    float D() const { return s.cab.z; }
-    float CabBackZ() const { return s.cabFrontZ - s.cab.z; }
-    float FrameTop() const { return s.light ? 0.78f : 1.02f; }
-    float RoofY() const { return s.cabFloor + s.cab.y; }
-    float BodyFrontZ() const { return CabBackZ() - 0.12f; }
-    float BodyRearZ() const { return BodyFrontZ() - s.bodyLength; }
-    float MeanRearZ() const {
-        return std::accumulate(s.rearAxleZ.begin(), s.rearAxleZ.end(), 0.0f) / static_cast<float>(s.rearAxleZ.size());
-    }
-};
+using Layout = TruckLayout;
 
 // The painted body: cab shell, glass, grille and bumper, lamps, mirrors, and the bed or box.
 std::shared_ptr<platform::Mesh> BodyMesh(const Layout& L) {
     const TruckSpec& s = L.s;
-    Builder paint, glass, trim, chrome, lens, tail;
+    Builder paint, glass, trim, chrome, lens, tail;  // tail: none on the body (the lamps are fittings)
     float F = s.cabFrontZ, floor = s.cabFloor;
     Vec3 cabCentre(0, floor + L.H() / 2, F - L.D() / 2);
     paint.Box(cabCentre, s.cab);
@@ -111,14 +97,9 @@ std::shared_ptr<platform::Mesh> BodyMesh(const Layout& L) {
     for (float side : {-1.0f, 1.0f}) {
         glass.Box(Vec3(side * (L.W() / 2 + 0.02f), floor + L.H() * 0.64f, F - L.D() * 0.3f),
                   Vec3(0.05f, L.H() * 0.3f, L.D() * 0.42f));
-        // Mirror arm and mirror.
-        Vec3 arm(side * (L.W() / 2), floor + L.H() * 0.6f, F - 0.25f);
-        trim.Tube(arm, arm + Vec3(side * 0.38f, 0.05f, 0.05f), 0.03f, 6, kBlackTrim);
-        trim.Box(arm + Vec3(side * 0.42f, 0.05f, 0.05f), Vec3(0.06f, 0.5f, 0.24f), kBlackTrim);
         // Steps below the doors.
         trim.Box(Vec3(side * (L.W() / 2 - 0.1f), floor - 0.35f, F - L.D() * 0.45f), Vec3(0.3f, 0.06f, 0.5f), kDarkTrim);
         lens.Box(Vec3(side * L.W() * 0.36f, floor + 0.2f, F + 0.03f), Vec3(L.W() * 0.18f, 0.16f, 0.05f));
-        tail.Box(Vec3(side * (L.W() / 2 - 0.06f), floor + 0.2f, F + 0.03f), Vec3(0.12f, 0.1f, 0.05f), Color(1, 0.6f, 0.2f));
     }
     trim.Box(Vec3(0, floor + L.H() * 0.24f, F + 0.03f), Vec3(L.W() * 0.5f, L.H() * 0.26f, 0.05f), kBlackTrim);
     trim.Box(Vec3(0, floor - 0.22f, F + 0.08f), Vec3(L.W() * 1.02f, 0.32f, 0.3f), kDarkTrim);
@@ -263,10 +244,13 @@ SmokeEmitter* AddEmitter(SceneObject& parent, const Vec3& tip) {
 // One accessory object below the accessory root.
 void AddAccessory(SceneObject& root, const Layout& L, const TruckTemplates::AccessorySlot& slot, int variant) {
     const TruckSpec& s = L.s;
-    SceneObject* o = Child(root, "Accessory_" + std::to_string(slot.id));
+    const bool bare = slot.id == 0 && slot.type != AccessoryType::eExhaust;
+    SceneObject* o = Child(root, "Accessory_" + std::to_string(slot.id) + (bare ? "_none" + std::to_string(static_cast<int>(slot.type)) : ""));
     auto* props = o->AddComponent<AccessoryProperties>();
     props->ID = slot.id;
     props->Type = slot.type;
+    // Id 0 of the other slots is the bare truck: the choice of no accessory there.
+    if (bare) return;
     Builder chrome, lamps;
     float F = s.cabFrontZ, floor = s.cabFloor, roof = L.RoofY() + (s.highRoof ? 0.4f : 0.0f);
     switch (slot.type) {
@@ -392,12 +376,14 @@ void Build(SceneObject& root, const TruckSpec& s) {
     chassisRenderer->SetMaterials(Mats({TruckParts::Trim(), TruckParts::Chrome(), TruckParts::TailLens()}));
     vim->ShadowCasters = {shellRenderer, chassisRenderer};
 
+    // The interior shows only in the cab views, where the truck throws no shadow.
     SceneObject* interior = Child(root, "Interior");
-    interior->AddComponent<MeshRenderer>(InteriorMesh(L), TruckParts::Trim())
-        ->SetMaterials(Mats({TruckParts::Trim(), TruckParts::FactoryPaint()}));
+    auto* interiorRenderer = interior->AddComponent<MeshRenderer>(InteriorMesh(L), TruckParts::Trim());
+    interiorRenderer->SetMaterials(Mats({TruckParts::Trim(), TruckParts::FactoryPaint()}));
+    interiorRenderer->SetCastShadows(false);
     SceneObject* wheel = Child(*interior, "SteeringWheel",
                                Vec3(-0.55f, s.cabFloor + s.cab.y * 0.46f, s.cabFrontZ - s.cab.z * 0.3f), Vec3(-35, 0, 0));
-    wheel->AddComponent<MeshRenderer>(SteeringWheelMesh(), TruckParts::Trim());
+    wheel->AddComponent<MeshRenderer>(SteeringWheelMesh(), TruckParts::Trim())->SetCastShadows(false);
     wheel->AddComponent<platform::SteeringWheel>();
     interior->SetActive(false);
 
@@ -425,6 +411,8 @@ void Build(SceneObject& root, const TruckSpec& s) {
     if (SceneObject* stock = accessories->FindChild("Accessory_0"))
         for (SmokeEmitter* e : stock->GetComponentsInChildren<SmokeEmitter>(true)) vim->Exhausts.emplace_back(e);
 
+    TruckFittings::Fit(root, *interior, *vim, L);
+
     vim->InteriorObjects = {interior};
     vim->ExteriorObjects = {shell, accessories};
     AddCameras(root, *vim, L);
@@ -446,6 +434,10 @@ std::vector<TruckTemplates::AccessorySlot> TruckTemplates::AccessoriesOf(const T
         {id(AccessoryType::eRoofbar, 1), AccessoryType::eRoofbar},
         {id(AccessoryType::eRoofbar, 2), AccessoryType::eRoofbar},
         {id(AccessoryType::eSunshade, 1), AccessoryType::eSunshade},
+        {0, AccessoryType::eBullbar},
+        {0, AccessoryType::eLowbar},
+        {0, AccessoryType::eRoofbar},
+        {0, AccessoryType::eSunshade},
     };
 }
 

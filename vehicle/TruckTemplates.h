@@ -30,6 +30,7 @@ public:
         int32_t id;
         AccessoryType type;
     };
-    // The accessories a truck is built with: the stock exhaust (id 0) and the catalogue's ones.
+    // The accessories a truck is built with: the stock exhaust (id 0), the catalogue's ones, and
+    // an empty id 0 in each other slot (no accessory there).
     static std::vector<AccessorySlot> AccessoriesOf(const TruckSpec& truck);
 };

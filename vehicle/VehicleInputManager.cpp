@@ -33,6 +33,8 @@
 #include "vehicle/PlayerInput.h"
 #include "vehicle/SmokeEmitter.h"
 #include "vehicle/TruckParts.h"
+#include "vehicle/TurnSignals.h"
+#include "vehicle/VehicleDashboard.h"
 
 using platform::SceneObject;
 using platform::Vec3;
@@ -115,6 +117,11 @@ platform::Camera* VehicleInputManager::SceneCamera() const {
 void VehicleInputManager::Initialize(VehicleProperties* vp, PlayerInput* input, int cam, int gearbox) {
     _input = input;
     BindSteeringWheel(Object()->GetComponentInChildren<platform::SteeringWheel>(true));
+    platform::Ref<VehicleInputManager> self(this);
+    if (auto* signals = Object()->GetComponent<TurnSignals>())
+        signals->SetSignalsCallback([self](const std::any& arg) {
+            if (VehicleInputManager* v = self.Get()) v->OnTurnSignals(arg);
+        });
     if (auto* freeView = Behaviour<CameraFreeView>(SceneCamera())) freeView->SetController(this);
     // A saved index outside the list (a damaged save, a truck with fewer positions) starts at 0.
     _cam = SetCamera(cam >= 0 && cam < GetMaxCameras() ? cam : 0);
@@ -128,7 +135,6 @@ void VehicleInputManager::Initialize(VehicleProperties* vp, PlayerInput* input, 
     }
     d.SetGearImmediate(d.FirstForwardGear());
 
-    platform::Ref<VehicleInputManager> self(this);
     if (input) {
         input->SetGearbox(gearbox, &d);
         input->SetGear(d.FirstForwardGear());
@@ -360,6 +366,7 @@ void VehicleInputManager::ActivateFirstPersonObjects(bool firstPerson) {
         if (SceneObject* s = o.Get()) s->SetActive(firstPerson);
     for (auto& o : ExteriorObjects)
         if (SceneObject* s = o.Get()) s->SetActive(!firstPerson);
+    if (VehicleDashboard* dashboard = Dashboard.Get()) dashboard->ShowNeedles(firstPerson);
     for (auto& r : ShadowCasters)
         if (platform::MeshRenderer* m = r.Get()) {
             m->SetCastShadows(!firstPerson);
@@ -482,9 +489,14 @@ void VehicleInputManager::PerformHornAction(const std::any& arg) {
     }
 }
 
-// The truck's turn-signal lamps are not fitted yet, so the signal buttons have nothing to switch.
-void VehicleInputManager::PerformDirLeftAction() {}
-void VehicleInputManager::PerformDirRightAction() {}
+// Pressing a side switches it on and the other off; pressing the lit side again switches both off.
+void VehicleInputManager::PerformDirLeftAction() {
+    if (auto* signals = Object()->GetComponent<TurnSignals>()) signals->SetDirLights(!signals->Left(), false);
+}
+
+void VehicleInputManager::PerformDirRightAction() {
+    if (auto* signals = Object()->GetComponent<TurnSignals>()) signals->SetDirLights(false, !signals->Right());
+}
 
 void VehicleInputManager::OnTurnSignals(const std::any& arg) {
     const auto* values = std::any_cast<std::vector<std::any>>(&arg);

@@ -17,6 +17,8 @@ class PaintProperties;
 class PlayerInput;
 class SmokeEmitter;
 class TrafficWaypoint;
+class TurnSignals;
+class VehicleDashboard;
 class VehicleProperties;
 class WheelProperties;
 class ZRManager;
@@ -53,6 +55,7 @@ public:
     std::vector<platform::Ref<platform::SceneObject>> DrivingCameras;  // the tag names the kind
     std::vector<platform::Ref<platform::SceneObject>> InteriorObjects;
     std::vector<platform::Ref<platform::SceneObject>> ExteriorObjects;
+    platform::Ref<VehicleDashboard> Dashboard;  // may be absent
     platform::Ref<platform::AudioSource> HornAudio;
     std::vector<platform::Ref<SmokeEmitter>> Exhausts;
     platform::Ref<platform::SceneObject> AccessoryRoot;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ZR/ZRAssetType.h"
+#include "ZR/templates/ZRSurface.h"
 #include "platform/math/Math.h"
 #include "platform/render/Color.h"
 
@@ -19,6 +20,9 @@ enum class ZRAssetRole {
     CustomStop,
     Text,
     EffectTrigger,
+    BirdSpot,
+    BreakableFence,
+    Crossing,
 };
 
 // A low-poly piece of an asset's model, in the asset's frame (+Z faces the road).
@@ -30,6 +34,7 @@ struct ZRAssetPart {
     float yaw = 0;
     platform::Color color = platform::Color::White();
     int slot = 0;              // material slot: a decor vehicle's paint goes to slot 0
+    ZRSurface surface = ZRSurface::Plain;  // its texture; walls show whole bays and storeys
     int segments = 8;
 };
 

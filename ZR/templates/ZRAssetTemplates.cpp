@@ -1,5 +1,11 @@
 #include "ZR/templates/ZRAssetTemplates.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "ZR/templates/ZRPropTemplates.h"
+#include "ZR/templates/ZRSurfaceTextures.h"
+
 using platform::Color;
 using platform::Vec3;
 using Part = ZRAssetPart;
@@ -9,13 +15,13 @@ namespace {
 
 const Color kTrunk = Color::FromBytes(96, 70, 45), kPineGreen = Color::FromBytes(38, 86, 44),
             kLeaf = Color::FromBytes(70, 120, 50), kBirchLeaf = Color::FromBytes(120, 160, 70),
-            kWall = Color::FromBytes(225, 214, 190), kWallB = Color::FromBytes(190, 160, 130),
+            kWall = Color::FromBytes(225, 214, 190),
             kRoof = Color::FromBytes(150, 60, 45), kRoofGrey = Color::FromBytes(80, 80, 90),
             kConcrete = Color::FromBytes(170, 170, 165), kSteel = Color::FromBytes(120, 125, 130),
             kWood = Color::FromBytes(140, 105, 70), kStone = Color::FromBytes(130, 128, 120),
             kGlass = Color::FromBytes(60, 80, 100), kTyre = Color::FromBytes(25, 25, 25),
             kRed = Color::FromBytes(200, 40, 30), kWhite = Color::White(), kYellow = Color::FromBytes(230, 190, 40),
-            kHay = Color::FromBytes(210, 180, 90), kGrass = Color::FromBytes(80, 120, 60);
+            kHay = Color::FromBytes(210, 180, 90);
 
 Part Box(Vec3 centre, Vec3 size, Color c, float yaw = 0, int slot = 0) {
     Part p;
@@ -39,6 +45,11 @@ Part Cyl(Vec3 base, float radius, float height, Color c, int segments = 8, int s
     return p;
 }
 
+Part On(Part p, ZRSurface surface) {
+    p.surface = surface;
+    return p;
+}
+
 ZRAssetTemplate Make(int32_t id, const char* name, ZRAssetType type, ZRAssetRole role = ZRAssetRole::Plain) {
     ZRAssetTemplate t;
     t.id = id;
@@ -50,15 +61,20 @@ ZRAssetTemplate Make(int32_t id, const char* name, ZRAssetType type, ZRAssetRole
 
 ZRAssetTemplate Tree(int32_t id, const char* name, float height, float crown, Color leaves, int segments) {
     ZRAssetTemplate t = Make(id, name, ZRAssetType::Tree);
-    t.parts = {Cyl({0, 0, 0}, 0.25f, height * 0.45f, kTrunk, 5), Cyl({0, height * 0.35f, 0}, crown, height * 0.65f, leaves, segments)};
+    t.parts = {On(Cyl({0, 0, 0}, 0.25f, height * 0.45f, kTrunk, 5), ZRSurface::Bark),
+               On(Cyl({0, height * 0.35f, 0}, crown, height * 0.65f, leaves, segments), ZRSurface::Leaves)};
     return t;
 }
 
-// A house of width w, depth d and wall height h with a roof slab on top.
-ZRAssetTemplate House(int32_t id, const char* name, float w, float d, float h, Color wall, Color roof) {
+// A house of width w, depth d and wall height h with a roof slab on top. The front door stands
+// between two bays of windows.
+ZRAssetTemplate House(int32_t id, const char* name, float w, float d, float h, Color wall, Color roof,
+                      ZRSurface front = ZRSurface::Plaster) {
     ZRAssetTemplate t = Make(id, name, ZRAssetType::Building);
-    t.parts = {Box({0, h / 2, 0}, {w, h, d}, wall), Box({0, h + 0.6f, 0}, {w + 0.8f, 1.2f, d + 0.8f}, roof),
-               Box({0, 1.1f, d / 2 + 0.05f}, {1.2f, 2.2f, 0.1f}, kWood)};
+    const float bays = std::max(1.0f, std::round(w / ZRSurfaceTextures::TileMetres(front).x));
+    const float doorX = static_cast<int>(bays) % 2 ? w / bays / 2 : 0;
+    t.parts = {On(Box({0, h / 2, 0}, {w, h, d}, wall), front), On(Box({0, h + 0.6f, 0}, {w + 0.8f, 1.2f, d + 0.8f}, roof), ZRSurface::Roof),
+               On(Box({doorX, 1.1f, d / 2 + 0.05f}, {1.2f, 2.2f, 0.1f}, kWood), ZRSurface::Door)};
     t.solids = {{Vec3(0, h / 2, 0), Vec3(w, h, d)}};
     return t;
 }
@@ -87,7 +103,7 @@ ZRAssetTemplate CargoCentre(int32_t id, const char* name, int spots, float hallW
     ZRAssetTemplate t = Make(id, name, ZRAssetType::Building, ZRAssetRole::CargoCenter);
     const float hallDepth = 12;
     const Vec3 hall(0, hallHeight / 2, -19 + hallDepth / 2);
-    t.parts = {Box(hall, {hallWidth, hallHeight, hallDepth}, wall), Box({0, hallHeight + 0.3f, hall.z}, {hallWidth + 1, 0.6f, hallDepth + 1}, kRoofGrey),
+    t.parts = {On(Box(hall, {hallWidth, hallHeight, hallDepth}, wall), ZRSurface::Cladding), Box({0, hallHeight + 0.3f, hall.z}, {hallWidth + 1, 0.6f, hallDepth + 1}, kRoofGrey),
                Box({hallWidth / 2 + 3, 4, 15}, {0.3f, 8, 0.3f}, kSteel), Box({hallWidth / 2 + 3, 7.5f, 15}, {3, 1.5f, 0.2f}, kYellow)};
     // Loading doors.
     for (int i = 0; i < spots; ++i) {
@@ -107,11 +123,11 @@ std::vector<ZRAssetTemplate> BuildAll() {
     all.push_back(Tree(T::kBirch, "Birch", 10, 2.0f, kBirchLeaf, 6));
     {
         ZRAssetTemplate t = Make(T::kBush, "Bush", ZRAssetType::Tree);
-        t.parts = {Cyl({0, 0, 0}, 1.2f, 1.4f, kLeaf, 6)};
+        t.parts = {On(Cyl({0, 0, 0}, 1.2f, 1.4f, kLeaf, 6), ZRSurface::Leaves)};
         all.push_back(t);
     }
     all.push_back(House(T::kSmallHouse, "Small house", 8, 8, 3.2f, kWall, kRoof));
-    all.push_back(House(T::kGabledHouse, "Gabled house", 10, 9, 5.5f, kWallB, kRoof));
+    all.push_back(House(T::kGabledHouse, "Gabled house", 10, 9, 5.5f, kWhite, kRoof, ZRSurface::Brick));
     all.push_back(House(T::kApartments, "Apartment block", 16, 12, 12, kConcrete, kRoofGrey));
     {
         ZRAssetTemplate t = House(T::kShop, "Shop", 12, 10, 4, kWall, kRoofGrey);
@@ -119,11 +135,15 @@ std::vector<ZRAssetTemplate> BuildAll() {
         t.parts.push_back(Box({0, 3.5f, 5.3f}, {10, 0.8f, 0.5f}, kRed));
         all.push_back(t);
     }
-    all.push_back(House(T::kBarn, "Barn", 14, 10, 6, Color::FromBytes(150, 50, 40), kRoofGrey));
+    all.push_back(House(T::kBarn, "Barn", 14, 10, 6, Color::FromBytes(150, 50, 40), kRoofGrey, ZRSurface::Cladding));
     all.push_back(House(T::kFarmhouse, "Farmhouse", 11, 9, 6, kWall, Color::FromBytes(120, 70, 50)));
-    all.push_back(House(T::kOffice, "Office building", 14, 14, 20, Color::FromBytes(150, 165, 180), kRoofGrey));
+    all.push_back(House(T::kOffice, "Office building", 14, 14, 20, Color::FromBytes(190, 200, 210), kRoofGrey, ZRSurface::Glazing));
     all.push_back(Fence(T::kWoodFence, "Wooden fence", 1.2f, 0.1f, kWood));
-    all.push_back(Fence(T::kHedge, "Hedge", 1.6f, 1.0f, kPineGreen));
+    {
+        ZRAssetTemplate t = Fence(T::kHedge, "Hedge", 1.6f, 1.0f, kPineGreen);
+        t.parts[0].surface = ZRSurface::Leaves;
+        all.push_back(t);
+    }
     {
         ZRAssetTemplate t = Make(T::kGuardRail, "Guard rail", ZRAssetType::Fence);
         t.parts = {Box({0, 0.7f, 0}, {12, 0.35f, 0.08f}, kSteel)};
@@ -144,7 +164,7 @@ std::vector<ZRAssetTemplate> BuildAll() {
     }
     {
         ZRAssetTemplate t = Make(T::kMound, "Grass mound", ZRAssetType::Terrain);
-        t.parts = {Cyl({0, -0.5f, 0}, 7, 2, kGrass, 8)};
+        t.parts = {On(Cyl({0, -0.5f, 0}, 7, 2, kWhite, 8), ZRSurface::Grass)};
         all.push_back(t);
     }
     {
@@ -181,7 +201,7 @@ std::vector<ZRAssetTemplate> BuildAll() {
         for (float x : {-9.0f, 9.0f})
             for (float z : {-3.0f, 7.0f}) t.parts.push_back(Cyl({x, 0, z}, 0.25f, 5, kSteel, 5));
         for (float x : {-4.0f, 4.0f}) t.parts.push_back(Box({x, 0.8f, 2}, {0.8f, 1.6f, 1.2f}, kRed));
-        t.parts.push_back(Box({0, 1.8f, -8}, {12, 3.6f, 5}, kWall));
+        t.parts.push_back(On(Box({0, 1.8f, -8}, {12, 3.6f, 5}, kWall), ZRSurface::Plaster));
         t.parts.push_back(Box({0, 1.6f, -5.45f}, {8, 2, 0.1f}, kGlass));
         t.solids = {{Vec3(0, 1.8f, -8), Vec3(12, 3.6f, 5)}};
         t.triggerCentre = Vec3(0, 2, 2);
@@ -202,6 +222,7 @@ std::vector<ZRAssetTemplate> BuildAll() {
         t.triggerSize = Vec3(8, 4, 8);
         all.push_back(t);
     }
+    ZRPropTemplates::AppendTo(all);
     all.push_back(CargoCentre(T::kLogisticsCentre, "Logistics centre", 6, 48, 10, Color::FromBytes(200, 205, 210)));
     all.push_back(CargoCentre(T::kFactory, "Factory", 4, 34, 12, Color::FromBytes(185, 150, 120)));
     all.push_back(CargoCentre(T::kWarehouse, "Warehouse", 5, 40, 9, Color::FromBytes(160, 175, 150)));

@@ -4,6 +4,7 @@
 
 #include "ZR/ZRCell.h"
 #include "ZR/ZRDestination.h"
+#include "ZR/templates/ZRArrowModels.h"
 #include "ZR/templates/ZRCellGeometry.h"
 #include "ZR/templates/ZRCellTemplates.h"
 #include "platform/core/SceneObject.h"
@@ -70,6 +71,7 @@ ZRCellPrefabs::Parts ZRCellPrefabs::BuildTree(SceneObject& root, const ZRCellTem
             SceneObject* o = arrows->CreateChild(a.name);
             o->GetTransform().SetLocalPosition(a.position);
             o->GetTransform().SetLocalEulerAngles(Vec3(0, a.yaw, 0));
+            ZRArrowModels::AddTo(*o, a.shape);
             o->SetActive(false);
             parts.arrows.push_back(o);
         }

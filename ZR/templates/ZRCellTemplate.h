@@ -6,6 +6,7 @@
 
 #include "ZR/ZRDestinationType.h"
 #include "ZR/ZRDirection.h"
+#include "ZR/templates/ZRArrowShape.h"
 #include "ZR/templates/ZRCellKind.h"
 #include "platform/math/Math.h"
 #include "traffic/TurnDirection.h"
@@ -44,6 +45,7 @@ struct ZRArrowSpec {
     std::string name;
     platform::Vec3 position{0};
     float yaw = 0;
+    ZRArrowShape shape = ZRArrowShape::Straight;
 };
 
 // The logical content of a cell template: everything streaming, route search and traffic need,
@@ -57,6 +59,7 @@ struct ZRCellTemplate {
     std::string name;
     ZRCellKind kind = ZRCellKind::Straight;
     ZRRoadStyle style = ZRRoadStyle::Country;
+    ZRRoadBend bend = ZRRoadBend::None;
     ZRDirectionSet exits = 0;
     // Lane slots per side (order North, South, West, East): indices into waypoints. Entry slot i
     // is the first waypoint of lane i after the border, exit slot i the last before it.
@@ -82,6 +85,8 @@ struct ZRCellTemplate {
     // side toward which leaving the site is a right turn.
     int32_t turnRightEntry = 0;
     int32_t turnRightExit = 0;
+    // A custom-origin cell: the point on its road streaming distances are measured from.
+    platform::Vec3 cellOrigin{0};
 
     int EntryLaneCount(int32_t side) const;
     int ExitLaneCount(int32_t side) const;

@@ -193,6 +193,53 @@ void ZRCellTemplateBuilder::StraightRoad(int32_t a, int lanesA, int32_t b, int l
     }
 }
 
+float ZRCellTemplateBuilder::BendOffset(ZRRoadBend bend, float amplitude, float d) {
+    // The swing ends at the lane ends (52 m out), where the road runs straight again.
+    constexpr float kEnd = 52;
+    if (bend == ZRRoadBend::None || std::abs(d) >= kEnd) return 0;
+    const float x = platform::kPi * d / kEnd, hump = (1 + std::cos(x)) / 2;
+    switch (bend) {
+        case ZRRoadBend::Left: return -amplitude * hump;
+        case ZRRoadBend::Right: return amplitude * hump;
+        // sin x (1 + cos x) / 2 peaks at 0.6495; entering from d = +52, x starts at +pi.
+        case ZRRoadBend::SLeft: return amplitude / 0.6495f * std::sin(x) * hump;
+        case ZRRoadBend::SRight: return -amplitude / 0.6495f * std::sin(x) * hump;
+        case ZRRoadBend::None: break;
+    }
+    return 0;
+}
+
+void ZRCellTemplateBuilder::BendingRoad(int32_t a, int lanes, float speed, ZRRoadBend bend, float amplitude) {
+    _t.bend = bend;
+    const int32_t b = Opposite(a);
+    const Vec3 in = Inward(a), right = RightOf(in);
+    auto centre = [&](float d) { return -in * d + right * BendOffset(bend, amplitude, d); };
+    // Heading of travel from a at distance d; straight along the axis where the swing has ended.
+    auto heading = [&](float d) {
+        return std::abs(d) >= 51.5f ? in : platform::SafeNormalize(centre(d - 0.5f) - centre(d + 0.5f));
+    };
+    constexpr int kSteps = 12;
+    for (int i = 0; i < lanes; ++i) {
+        const float o = LaneOffset(lanes, i);
+        std::vector<Vec3> ab, ba;
+        for (int k = 0; k <= kSteps; ++k) {
+            const float d = 52 - 104.0f * k / kSteps;
+            ab.push_back(centre(d) + RightOf(heading(d)) * o);
+            const float e = -d;
+            ba.push_back(centre(e) - RightOf(heading(e)) * o);
+        }
+        std::vector<int> fromA = Chain(ab, speed), fromB = Chain(ba, speed);
+        SetEntry(a, i, fromA.front());
+        SetExit(b, i, fromA.back());
+        SetEntry(b, i, fromB.front());
+        SetExit(a, i, fromB.back());
+        PairOpposites(fromA, fromB);
+    }
+    std::vector<Vec3> line;
+    for (int k = 0; k <= 26; ++k) line.push_back(centre(54 - 108.0f * k / 26));
+    RoadSurface(line, lanes);
+}
+
 void ZRCellTemplateBuilder::CurveRoad(int32_t a, int32_t b, int lanes, float speed) {
     auto lane = [&](int32_t in, int32_t out, int i) {
         float o = LaneOffset(lanes, i);

@@ -58,6 +58,13 @@ public:
     // Both directions of a straight road between two facing sides, with entries, exits and
     // opposites; lane counts may differ (a lane change: lanes merge or split halfway).
     void StraightRoad(int32_t a, int lanesA, int32_t b, int lanesB, float speed);
+    // Both directions of a road between side a and the facing side that swings aside by up to
+    // `amplitude` metres (to the right of travel from a when positive) and back; lanes meet the
+    // borders where a straight road's do.
+    void BendingRoad(int32_t a, int lanes, float speed, ZRRoadBend bend, float amplitude);
+    // The centre line's offset to the right of travel from a, at distance d from the centre
+    // toward a; zero and level at the entry and exit waypoints.
+    static float BendOffset(ZRRoadBend bend, float amplitude, float d);
     // Both directions of a quarter turn between two neighbouring sides.
     void CurveRoad(int32_t a, int32_t b, int lanes, float speed);
 

@@ -4,39 +4,18 @@
 #include <string>
 
 #include "ZR/templates/ZRCellTemplateBuilder.h"
+#include "ZR/templates/ZRGradeTemplates.h"
+#include "ZR/templates/ZRNavigationTemplates.h"
+#include "ZR/templates/ZRRoadSpeeds.h"
+#include "ZR/templates/ZRRouteArrows.h"
 
 using platform::Vec3;
 using B = ZRCellTemplateBuilder;
 
 namespace {
 
-// Speed limits, km/h.
-constexpr float kTown = 50, kCountry = 80, kHighway = 100;
-constexpr float kTownCurve = 40, kCountryCurve = 60, kHighwayCurve = 80;
-constexpr float kJunction = 30, kRoundabout = 30, kTurnaround = 20, kYard = -1;
+using namespace zr_speeds;
 constexpr float kBox1 = 11, kBox2 = 16;  // junction box half sizes for one- and two-lane roads
-
-float StyleSpeed(ZRRoadStyle s) { return s == ZRRoadStyle::Town ? kTown : s == ZRRoadStyle::Highway ? kHighway : kCountry; }
-
-std::string SideLetter(int32_t side) {
-    switch (side) {
-        case ZRNorth: return "N";
-        case ZRSouth: return "S";
-        case ZRWest: return "W";
-        case ZREast: return "E";
-        default: return "?";
-    }
-}
-
-// Yaw of the base route arrow for an entry side.
-float EntryYaw(int32_t side) {
-    switch (side) {
-        case ZRNorth: return 270;
-        case ZRSouth: return 90;
-        case ZRWest: return 180;
-        default: return 0;
-    }
-}
 
 ZRCellTemplate Straight(int32_t id, const char* name, ZRRoadStyle style, int32_t a, int lanes) {
     B b(id, name, ZRCellKind::Straight, style);
@@ -45,10 +24,7 @@ ZRCellTemplate Straight(int32_t id, const char* name, ZRRoadStyle style, int32_t
 }
 
 ZRCellTemplate Ramp(int32_t id, const char* name, ZRRoadStyle style, int32_t rising, int lanes) {
-    B b(id, name, ZRCellKind::Ramp, style);
-    b.SetRise(rising, ZRCellTemplates::kRampRise);
-    b.StraightRoad(rising, lanes, GetOppositeDirection(rising), lanes, StyleSpeed(style));
-    return b.Finish();
+    return ZRGradeTemplates::Grade(id, name, style, rising, lanes, ZRCellTemplates::kRampRise, ZRRoadBend::None);
 }
 
 ZRCellTemplate LaneChange(int32_t id, const char* name, int32_t wide) {
@@ -173,15 +149,6 @@ ZRCellTemplate TJunction(int32_t id, const char* name, ZRCellKind kind, ZRRoadSt
     } else {
         LeftTurnsYield(t, j);
     }
-    const Vec3 arrowAt(0, 2.9f, 0);
-    if (kind == ZRCellKind::TJunction) {
-        for (const char* n : {"ArrowOff", "ArrowOn"}) b.AddArrow(n, arrowAt, 0);
-    } else if (kind == ZRCellKind::TJunction4Lane) {
-        for (const char* n : {"RightOn", "RightOff", "LeftOn", "LeftOff", "StraightL", "StraightR"}) b.AddArrow(n, arrowAt, 0);
-    } else {
-        for (const char* n : {"ArrowRightOff", "ArrowRightOn", "ArrowLeftOn", "ArrowLeftOff", "ArrowStraightL", "ArrowStraightR"})
-            b.AddArrow(n, arrowAt, 0);
-    }
     return b.Finish();
 }
 
@@ -217,9 +184,6 @@ ZRCellTemplate Cross(int32_t id, const char* name, ZRRoadStyle style, int lanesE
         GiveWay(t, j, lanes, ZRWest);
         GiveWay(t, j, lanes, ZREast);
     }
-    for (int32_t from : kZRSideOrder)
-        for (int32_t to : kZRSideOrder)
-            if (from != to) b.AddArrow(SideLetter(from) + "2" + SideLetter(to), Vec3(0, 2.9f, 0), EntryYaw(from));
     return b.Finish();
 }
 
@@ -275,7 +239,6 @@ ZRCellTemplate Roundabout(int32_t id, const char* name) {
     for (int k = 0; k <= 25; ++k) loop.push_back(RingPoint(kRadius, k * 15.0f));
     b.AddSurface(ZRSurfaceSpec::Kind::Asphalt, loop, 9);
     b.AddSurface(ZRSurfaceSpec::Kind::Island, {Vec3(0)}, 2 * (kRadius - 4.5f), 0.3f);
-    for (int k = 0; k < 4; ++k) b.AddArrow("Arrows" + std::to_string(k), Vec3(0), 0);
     return b.Finish();
 }
 
@@ -309,12 +272,6 @@ ZRCellTemplate Site(int32_t id, const char* name, ZRCellKind kind, ZRRoadStyle s
         if (glm::dot(B::RightOf(B::Inward(side)), out) > 0.5f) t.turnRightEntry = side;
         // Leaving the site, facing the road, a right turn heads out through this side.
         if (glm::dot(-B::Inward(side), B::RightOf(-out)) > 0.5f) t.turnRightExit = side;
-    }
-    const Vec3 arrowAt = out * (roadEdge + 2) + Vec3(0, 2.9f, 0);
-    if (cargo) {
-        for (const char* n : {"EnterTurnRight", "EnterTurnLeft", "ExitTurnRight", "ExitTurnLeft"}) b.AddArrow(n, arrowAt, t.siteYaw);
-    } else {
-        for (const char* n : {"EnterRightArrow", "EnterLeftArrow", "ExitRightArrow", "ExitLeftArrow"}) b.AddArrow(n, arrowAt, t.siteYaw);
     }
     return b.Finish();
 }
@@ -402,13 +359,19 @@ std::vector<ZRCellTemplate> BuildAll() {
     all.push_back(Site(66, "Highway services, W-E, north side", K::FuelStationCell, S::Highway, ZRWest, ZRNorth, 2));
     all.push_back(Site(67, "Highway services, W-E, south side", K::FuelStationCell, S::Highway, ZRWest, ZRSouth, 2));
     all.push_back(Cross(90, "Country cross-roads, west-east gives way", S::Country, 1, false));
+    ZRGradeTemplates::AddBendsAndGrades(all);
     return all;
 }
 
 }  // namespace
 
 const std::vector<ZRCellTemplate>& ZRCellTemplates::All() {
-    static const std::vector<ZRCellTemplate> all = BuildAll();
+    static const std::vector<ZRCellTemplate> all = [] {
+        std::vector<ZRCellTemplate> templates = BuildAll();
+        ZRNavigationTemplates::AppendTo(templates);
+        for (ZRCellTemplate& t : templates) ZRRouteArrows::Place(t);
+        return templates;
+    }();
     return all;
 }
 

@@ -9,8 +9,10 @@
 // the list and their ids.
 class ZRCellTemplates {
 public:
-    // Altitude step of a ramp: a ramp cell ends this much higher on its rising side.
+    // Altitude steps of a ramp: a ramp cell ends this much higher on its rising side (5.6 %, and
+    // 7.4 % on the steep grades of country roads).
     static constexpr int32_t kRampRise = 6;
+    static constexpr int32_t kSteepRampRise = 8;
 
     static const std::vector<ZRCellTemplate>& All();
     // The template of an id, or nullptr.

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+LocomotionDriver::LocomotionDriver(Animator* animator) : _animator(animator) {}
+
 void LocomotionDriver::Drive(float speed, float directionDegrees) {
     Animator* a = _animator.Get();
     if (!a) return;

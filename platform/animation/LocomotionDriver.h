@@ -13,7 +13,7 @@ public:
     static constexpr float kSpeedDampTime = 0.1f;
     static constexpr float kTurnDampTime = 0.25f;
 
-    explicit LocomotionDriver(Animator* animator) : _animator(animator) {}
+    explicit LocomotionDriver(Animator* animator);
     Animator* GetAnimator() const { return _animator.Get(); }
     void Drive(float speed, float directionDegrees);
 

@@ -31,6 +31,16 @@ Audio* Audio::Current() {
 bool Audio::HasDevice() const { return _device->Real(); }
 void Audio::SetVolume(float volume) { _volume = std::clamp(volume, 0.0f, 1.0f); }
 
+float Audio::GroupVolume(AudioGroup group) const {
+    int g = static_cast<int>(group);
+    return g >= 0 && g < static_cast<int>(AudioGroup::Count) ? _groupVolumes[g] : 0;
+}
+
+void Audio::SetGroupVolume(AudioGroup group, float volume) {
+    int g = static_cast<int>(group);
+    if (g >= 0 && g < static_cast<int>(AudioGroup::Count)) _groupVolumes[g] = std::clamp(volume, 0.0f, 1.0f);
+}
+
 void Audio::Add(AudioSource& s) {
     if (s._registeredWith == this) return;
     s._registeredWith = this;
@@ -64,7 +74,7 @@ int Audio::PlayingCount() const {
 
 float Audio::SourceGain(const AudioSource& s, const Vec3& listener, bool hasListener) const {
     if (s._mute) return 0;
-    float gain = s._volume * _volume;
+    float gain = s._volume * _volume * GroupVolume(s._group);
     if (s._spatial > 0 && hasListener && s.Object()) {
         float d = glm::length(s.Object()->GetTransform().Position() - listener);
         float att = d <= s._minDistance ? 1 : d >= s._maxDistance ? 0 : s._minDistance / d;

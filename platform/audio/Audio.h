@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/AudioGroup.h"
 #include "platform/core/RuntimeSystem.h"
 #include "platform/math/Math.h"
 
@@ -13,7 +14,7 @@ class AudioDevice;
 
 // The audio service: mixes every playing source into the output device once per frame, on the
 // game's thread. Global volume (0 to 1) scales everything; global pause holds every source where
-// it is (the game's pause menus) until un-paused. Game code finds it with
+// it is (the game's pause menus) until un-paused; each group's volume scales its sources. Game code finds it with
 // Runtime::Current().Get<Audio>() or Audio::Current().
 class Audio : public RuntimeSystem {
 public:
@@ -27,6 +28,8 @@ public:
 
     float Volume() const { return _volume; }
     void SetVolume(float volume);
+    float GroupVolume(AudioGroup group) const;
+    void SetGroupVolume(AudioGroup group, float volume);
     bool Paused() const { return _paused; }
     void SetPaused(bool paused) { _paused = paused; }
     // False for the null device (nothing is heard; sources still advance).
@@ -50,6 +53,7 @@ private:
     float SourceGain(const AudioSource& s, const Vec3& listener, bool hasListener) const;
     std::unique_ptr<AudioDevice> _device;
     float _volume = 1;
+    float _groupVolumes[static_cast<int>(AudioGroup::Count)] = {1, 1};
     bool _paused = false;
     int _rate = 44100;
     std::vector<AudioSource*> _sources;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/AudioGroup.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -31,6 +32,9 @@ public:
     void SetPitch(float pitch);
     bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
+    // The mixer group whose volume scales this source (effects unless set).
+    AudioGroup Group() const { return _group; }
+    void SetGroup(AudioGroup group) { _group = group; }
     bool Mute() const { return _mute; }
     void SetMute(bool mute) { _mute = mute; }
     // Starts when the component is first enabled.
@@ -70,6 +74,7 @@ private:
     float _pitch = 1;
     bool _loop = false;
     bool _mute = false;
+    AudioGroup _group = AudioGroup::Effects;
     bool _playOnEnable = false;
     float _spatial = 0;
     float _minDistance = 1;

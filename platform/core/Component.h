@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Timers.h"
+#include "platform/math/Math.h"
 
 namespace platform {
 
@@ -28,6 +29,9 @@ struct Contact;
 //   OnGui          every frame, in the GUI pass after rendering.
 //   OnDisabled     when disabled, deactivated or before destruction.
 //   OnDestroyed    at the end of the frame in which the object or component was destroyed.
+//   OnQuitting     once, when the application is about to stop (the window closed, a signal,
+//                  the end of a limited run, a quit asked for), before anything is torn down:
+//                  the last moment to save.
 //
 // Components enabled during a frame get OnStarted at the start of the next one. Deactivating an
 // object stops its components' routines. Trigger and contact hooks are called by the physics step;
@@ -62,6 +66,7 @@ public:
     virtual void OnGui() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
+    virtual void OnQuitting() {}
 
     virtual void OnTriggerBegin(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
@@ -71,6 +76,9 @@ public:
     virtual void OnContactEnd(const Contact& /*contact*/) {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    // The world has just been moved by offset (Runtime::ShiftWorld): a component that keeps
+    // world positions of its own moves them along.
+    virtual void OnWorldShifted(const Vec3& /*offset*/) {}
 
 private:
     friend class SceneObject;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/log/Log.h"
 
@@ -298,6 +299,29 @@ void Runtime::Step(float realDelta) {
     CompactRegistry();
     for (auto* s : std::vector<RuntimeSystem*>(_systems)) s->EndFrame();
     _inFrame = false;
+}
+
+void Runtime::ShiftWorld(const Vec3& offset, const std::function<bool(const SceneObject&)>& stays) {
+    if (offset == Vec3(0)) return;
+    for (Scene* scene : _scenes.Loaded()) {
+        std::vector<std::shared_ptr<SceneObject>> roots = scene->Roots();
+        for (const auto& root : roots) {
+            if (stays && stays(*root)) continue;
+            Transform& t = root->GetTransform();
+            t.SetPosition(t.Position() + offset);
+        }
+    }
+    for (auto* s : std::vector<RuntimeSystem*>(_systems)) s->WorldShifted(offset);
+    ForEachLive([&offset](Component& c) { c.OnWorldShifted(offset); });
+}
+
+void Runtime::NotifyQuitting() {
+    if (_quitting) return;
+    _quitting = true;
+    // Components made live by a hook wait for a frame that never comes.
+    size_t count = _live.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = _live[i]) c->OnQuitting();
 }
 
 void Runtime::StepFrames(int frames, float delta) {

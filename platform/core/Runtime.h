@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -56,8 +57,18 @@ public:
     void StepFrames(int frames, float delta = 1.0f / 30.0f);
     void StepSeconds(float seconds, float delta = 1.0f / 30.0f);
 
+    // Moves the world by offset in one step, between two frames' physics: every root object of
+    // every loaded scene except those `stays` keeps where they are, then the systems (the
+    // physics world carries its bodies along, drawn-ahead poses included) and every started
+    // component (OnWorldShifted). Nothing moves relative to anything else that moved.
+    void ShiftWorld(const Vec3& offset, const std::function<bool(const SceneObject&)>& stays = {});
+
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
+    // The application stops: OnQuitting of every live component, once per runtime. The host
+    // calls it when its loop ends, whatever ended it; later calls do nothing.
+    void NotifyQuitting();
+    bool Quitting() const { return _quitting; }
 
     // Services by type: the store, renderer, input, audio, physics... A service that is a
     // RuntimeSystem joins the frame loop.
@@ -139,6 +150,7 @@ private:
     int _batchDepth = 0;
     double _physicsAccumulator = 0;
     bool _quitRequested = false;
+    bool _quitting = false;
     bool _inFrame = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/Math.h"
+
 namespace platform {
 
 // An engine service that takes part in the frame loop (input, physics, rendering, audio).
@@ -21,6 +23,8 @@ public:
     virtual void Present() {}
     // After destroyed objects are gone and scene loads applied.
     virtual void EndFrame() {}
+    // The world has just been moved by offset (Runtime::ShiftWorld).
+    virtual void WorldShifted(const Vec3& /*offset*/) {}
 };
 
 }  // namespace platform

@@ -145,7 +145,9 @@ void SceneManager::Activate(const Request& req) {
 void SceneManager::UnloadScene(Scene* scene) {
     Runtime& r = Runtime::Current();
     auto roots = scene->_roots;
+    ++_unloading;
     for (auto& root : roots) r.DestroyNow(*root);
+    --_unloading;
     scene->_roots.clear();
     auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; });
     if (it == _scenes.end()) return;
@@ -158,7 +160,9 @@ void SceneManager::UnloadAllNow() {
     while (!_scenes.empty()) UnloadScene(_scenes.back().get());
     Runtime& r = Runtime::Current();
     auto roots = _persistent->_roots;
+    ++_unloading;
     for (auto& root : roots) r.DestroyNow(*root);
+    --_unloading;
     _persistent->_roots.clear();
     _pending.clear();
 }

@@ -75,6 +75,8 @@ public:
     void ApplyPendingLoads();
     // Destroys every scene now (runtime shutdown).
     void UnloadAllNow();
+    // A scene is being torn down now: its objects go together, so they don't hear each other go.
+    bool Unloading() const { return _unloading > 0; }
 
 private:
     struct Request {
@@ -93,6 +95,7 @@ private:
     Scene* _active = nullptr;
     std::vector<Request> _pending;
     std::vector<std::string> _pendingUnloads;
+    int _unloading = 0;
 };
 
 }  // namespace platform

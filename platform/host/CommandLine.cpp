@@ -32,6 +32,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.showVersion = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--show-fps") {
+            cl.showFps = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--frames") {
@@ -81,6 +83,7 @@ std::string CommandLineUsage(const std::string& program) {
            "  --data-dir DIR      keep the save, caches and log in DIR\n"
            "  --size WxH          window size (default 1280x720)\n"
            "  --fullscreen        start fullscreen\n"
+           "  --show-fps          show the frame rate in the drive\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n";
 }

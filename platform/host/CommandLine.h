@@ -11,6 +11,8 @@ struct CommandLine {
     HostOptions options;
     bool showHelp = false;
     bool showVersion = false;
+    // The frame-rate read-out in the drive.
+    bool showFps = false;
 };
 
 // Parses the executable's arguments; on a bad one, returns nothing and sets error.

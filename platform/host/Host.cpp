@@ -8,6 +8,7 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/gui/ImmediateGui.h"
 #include "platform/host/DataServices.h"
+#include "platform/host/QuitSignals.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInputBackend.h"
@@ -154,6 +155,8 @@ void Host::StartWindowed() {
     _runtime->Provide<Audio>(std::make_unique<Audio>(std::move(device)));
 }
 
+bool Host::Running() const { return !_runtime->QuitRequested() && !LimitReached() && !QuitSignals::Signalled(); }
+
 bool Host::LimitReached() const {
     const TimeState& t = _runtime->Time();
     if (_options.frames >= 0 && t.frameCount >= static_cast<uint64_t>(_options.frames)) return true;
@@ -163,6 +166,9 @@ bool Host::LimitReached() const {
 }
 
 int Host::Finish(int code) {
+    // Every way the loop ends comes here first: the game saves while everything still stands.
+    if (QuitSignals::Signalled()) Log::Info("Quit signal: stopping");
+    _runtime->NotifyQuitting();
     if (!_options.screenshotPath.empty() && _renderer) {
         if (_renderer->WriteScreenshot(_options.screenshotPath)) Log::Info("Screenshot: " + _options.screenshotPath);
         else if (code == 0) code = 1;
@@ -185,14 +191,14 @@ int Host::Run() {
     }
 
     if (!_window) {
-        while (!_runtime->QuitRequested() && !LimitReached()) _runtime->Step(kHeadlessFrameDelta);
+        while (Running()) _runtime->Step(kHeadlessFrameDelta);
         return Finish(0);
     }
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool first = true;
-    while (!_runtime->QuitRequested() && !LimitReached()) {
+    while (Running()) {
         if (!_window->PollEvents(_sdlInput)) {
             _runtime->RequestQuit();
             break;

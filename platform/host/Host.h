@@ -4,6 +4,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/QuitSignals.h"
 
 namespace platform {
 
@@ -34,18 +35,24 @@ public:
     // Why the backends could not start (empty when they did); Run() then fails.
     const std::string& StartupError() const { return _startupError; }
 
-    // Runs until the game quits or the frame or time limit is reached; returns the exit code
-    // (0 fine, 1 a backend or the screenshot failed, 2 a bad --scene or --script).
+    // Runs until the game quits, the window closes, a quit signal comes (SIGTERM, SIGINT, SIGHUP)
+    // or the frame or time limit is reached; each way, components hear OnQuitting before
+    // anything goes. Returns the exit code (0 fine, 1 a backend or the screenshot failed, 2 a bad
+    // --scene or --script).
     int Run();
 
 private:
     bool LimitReached() const;
+    // Not asked to stop: no quit, no signal, no frame or time limit reached.
+    bool Running() const;
     void StartHeadless();
     void StartWindowed();
     bool StartInput(bool windowed);
     int Finish(int code);
 
     HostOptions _options;
+    // Before the window: SDL then leaves our handlers in place.
+    QuitSignals _signals;
     std::unique_ptr<SdlWindow> _window;  // outlives the runtime's renderer and its GL context
     std::unique_ptr<Runtime> _runtime;
     SdlInputBackend* _sdlInput = nullptr;

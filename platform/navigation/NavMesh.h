@@ -13,7 +13,7 @@ class NavMeshGeometry;
 
 // The size of the walkers a mesh is baked for and the grain of the bake.
 struct NavMeshSettings {
-    float cellSize = 0.3f;      // horizontal grain (m)
+    float cellSize = 0.4f;      // horizontal grain (m)
     float cellHeight = 0.2f;    // vertical grain (m)
     float agentRadius = 0.35f;
     float agentHeight = 1.8f;

@@ -13,7 +13,7 @@ Collider::~Collider() {
 void Collider::OnEnabled() { PhysicsWorld::Require().Register(*this); }
 
 void Collider::OnDisabled() {
-    if (_world) _world->Unregister(*this);
+    if (_world) _world->Unregister(*this, IsDestroyed() || (Object() && Object()->IsDestroyed()));
 }
 
 void Collider::SetTrigger(bool trigger) {

@@ -49,12 +49,13 @@ void NotifyContact(Collider& self, const Contact& contact, int phase) {
     });
 }
 
-void PhysicsWorld::Impl::ForgetPairsOf(ColliderProxy& c) {
+void PhysicsWorld::Impl::ForgetPairsOf(ColliderProxy& c, std::vector<Ref<Collider>>* tellNow) {
     for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
         if (it->first.a == c.id || it->first.b == c.id) {
             TriggerPair& p = it->second;
             bool firstGoes = p.firstProxy == &c;
-            orphanTriggerEnds.emplace_back(firstGoes ? p.second : p.first, firstGoes ? p.first : p.second);
+            if (tellNow) tellNow->push_back(firstGoes ? p.second : p.first);
+            else orphanTriggerEnds.emplace_back(firstGoes ? p.second : p.first, firstGoes ? p.first : p.second);
             it = triggerPairs.erase(it);
         } else {
             ++it;

@@ -802,6 +802,35 @@ void PhysicsWorld::BeginFrame() {
     }
 }
 
+void PhysicsWorld::WorldShifted(const Vec3& offset) {
+    // Objects under moved roots may pick up a little rounding on the way.
+    constexpr float kTolerance = 1e-3f;
+    auto movedBy = [&](const Transform& t, const Vec3& was) {
+        return glm::all(glm::lessThanEqual(glm::abs(t.Position() - (was + offset)), Vec3(kTolerance)));
+    };
+    const btVector3 by = ToBt(offset);
+    for (auto& [id, b] : _impl->bodies) {
+        if (!b->inWorld) continue;
+        Transform& t = b->body->GetTransform();
+        if (b->kinematic) {
+            if (!movedBy(t, b->drawnAhead ? b->drawnPos : b->lastPos)) continue;
+            b->lastPos = b->drawnAhead ? b->lastPos + offset : t.Position();
+            if (b->drawnAhead) b->drawnPos = t.Position();
+            b->motion->pose.setOrigin(b->motion->pose.getOrigin() + by);
+            continue;
+        }
+        if (!movedBy(t, b->lastPos)) continue;
+        btTransform pose = b->rb->getWorldTransform();
+        btTransform drawnFrom = b->rb->getInterpolationWorldTransform();
+        pose.setOrigin(pose.getOrigin() + by);
+        drawnFrom.setOrigin(drawnFrom.getOrigin() + by);
+        b->rb->setWorldTransform(pose);
+        b->rb->setInterpolationWorldTransform(drawnFrom);
+        _impl->world->updateSingleAabb(b->rb.get());
+        b->lastPos = t.Position();
+    }
+}
+
 size_t PhysicsWorld::BodyCount() const { return _impl->bodies.size(); }
 size_t PhysicsWorld::ColliderCount() const { return _impl->colliders.size(); }
 
@@ -850,13 +879,18 @@ void PhysicsWorld::Register(Collider& c) {
     _impl->dirty = true;
 }
 
-void PhysicsWorld::Unregister(Collider& c) {
+void PhysicsWorld::Unregister(Collider& c, bool destroyed) {
     ColliderProxy* proxy = PhysicsAccess::Proxy(c);
     if (!proxy || proxy->world != _impl.get()) return;
     auto it = _impl->colliders.find(proxy->id);
     if (it == _impl->colliders.end()) return;
     ColliderProxy& p = *it->second;
-    _impl->ForgetPairsOf(p);
+    // Once the collider is freed its pairs' ends could not name it, so they are told now; not
+    // while a whole scene goes, where nobody is left to care.
+    Runtime* runtime = Runtime::TryCurrent();
+    const bool tellNow = destroyed && !(runtime && runtime->Scenes().Unloading());
+    std::vector<Ref<Collider>> survivors;
+    _impl->ForgetPairsOf(p, tellNow ? &survivors : nullptr);
     _impl->Detach(p);
     std::erase(_impl->pendingColliders, &p);
     // Ignore entries die with the collider.
@@ -865,6 +899,10 @@ void PhysicsWorld::Unregister(Collider& c) {
     PhysicsAccess::Proxy(c) = nullptr;
     PhysicsAccess::World(c) = nullptr;
     _impl->colliders.erase(it);
+    for (Ref<Collider>& survivor : survivors) {
+        Collider* s = survivor.Get();
+        if (s && PhysicsAccess::Proxy(*s) && !(s->Object() && s->Object()->IsDestroyed())) NotifyTrigger(*s, c, 2);
+    }
 }
 
 void PhysicsWorld::ColliderChanged(Collider& c) {

@@ -73,6 +73,11 @@ public:
     // and put back on their stepped pose at the start of the next frame, before anything steps.
     void AfterPhysics(float alpha) override;
     void BeginFrame() override;
+    // Bodies whose objects moved along with the world keep their simulated pose, speed and
+    // contacts: the pose moves by the same offset, and a body drawn ahead of its step goes back
+    // to its shifted stepped pose at the next frame as usual. Bodies whose objects stayed are
+    // left to be placed afresh where their objects are.
+    void WorldShifted(const Vec3& offset) override;
     // Steps the world alone (benchmarks, tools): no OnPhysicsStep hooks.
     void Simulate(float fixedDelta) { PhysicsStep(fixedDelta); }
 
@@ -86,7 +91,9 @@ private:
     friend class CharacterMover;
 
     void Register(Collider& c);
-    void Unregister(Collider& c);
+    // A collider that is being destroyed tells the colliders it was inside (or that were inside
+    // it) at once, while both are whole; one that is only switched off tells them in the next step.
+    void Unregister(Collider& c, bool destroyed = false);
     void ColliderChanged(Collider& c);
     void Register(RigidBody& b);
     void Unregister(RigidBody& b);

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 #include "platform/render/Color.h"
+#include "platform/render/ScreenCanvas.h"
 
 namespace platform {
 
@@ -24,6 +25,8 @@ struct Ray {
 // Every enabled camera draws each frame, in order of Depth (lower first), into its target
 // texture or, without one, onto the screen within its viewport. It sees objects whose layer is in
 // its CullingMask and, per layer, no farther than that layer's cull distance (0: the far clip).
+//
+// Image effects (ImageEffect components on the camera's object) apply to its picture.
 //
 // Screen coordinates, as everywhere in the platform, are pixels with the origin at the
 // bottom-left corner and y up (the size of the target texture when there is one).
@@ -69,6 +72,14 @@ public:
     const Vec4& Viewport() const { return _viewport; }
     void SetViewport(const Vec4& rect) { _viewport = rect; }
 
+    // Whether the sun's shadows show in its picture (when the renderer draws shadows at all).
+    bool DrawsShadows() const { return _drawShadows; }
+    void SetDrawShadows(bool draw) { _drawShadows = draw; }
+
+    // 2D quads drawn over this camera's picture in its target texture, after its image effects;
+    // emptied once drawn. (Screen cameras leave the screen's canvas to the UI.)
+    ScreenCanvas& Canvas() { return _canvas; }
+
     // The main camera: the enabled camera marked main (the earliest enabled if several), else
     // the enabled screen camera of lowest depth; nullptr when there is none.
     bool IsMain() const { return _main; }
@@ -108,6 +119,8 @@ private:
     std::shared_ptr<Texture> _target;
     Vec4 _viewport{0, 0, 1, 1};
     bool _main = false;
+    bool _drawShadows = true;
+    ScreenCanvas _canvas;
     uint64_t _enableOrder = 0;
     Renderer* _registeredWith = nullptr;
 };

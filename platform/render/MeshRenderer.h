@@ -41,11 +41,15 @@ public:
     // World-space box of the mesh (empty without a mesh).
     Bounds WorldBounds() const;
 
-    // Shadows are not drawn; the flags are kept for game code that switches them.
+    // Whether it throws a shadow from the sun (transparent surfaces never do), and whether
+    // shadows fall on it.
     bool CastShadows() const { return _castShadows; }
     void SetCastShadows(bool cast) { _castShadows = cast; }
     bool ReceiveShadows() const { return _receiveShadows; }
     void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
+    // Whether its ambient light comes from the light probes around it rather than the scene's.
+    bool UsesLightProbes() const { return _useLightProbes; }
+    void SetUseLightProbes(bool use) { _useLightProbes = use; }
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -58,6 +62,7 @@ private:
     std::vector<std::shared_ptr<Material>> _materials;
     bool _castShadows = true;
     bool _receiveShadows = true;
+    bool _useLightProbes = false;
     bool _visible = false;
     uint32_t _seenStamp = 0;     // the frame the renderer last found it in view
     int _registryIndex = -1;    // place in the renderer's list

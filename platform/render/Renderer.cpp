@@ -7,7 +7,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImageEffect.h"
 #include "platform/render/Light.h"
+#include "platform/render/LightProbe.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -49,7 +51,8 @@ Vec3 Rgb(const Color& c, float scale = 1) { return Vec3(c.r, c.g, c.b) * scale; 
 
 }  // namespace
 
-Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
+    : _backend(std::move(backend)), _shadow(std::make_unique<ShadowData>()) {
     if (!_backend) _backend = std::make_unique<NullRenderBackend>();
     _renderers.reserve(4096);
     _items.reserve(8192);
@@ -65,6 +68,10 @@ Renderer::~Renderer() {
     for (Light* l : _lights) {
         l->_registeredWith = nullptr;
         l->_registryIndex = -1;
+    }
+    for (LightProbe* p : _probes) {
+        p->_registeredWith = nullptr;
+        p->_registryIndex = -1;
     }
 }
 
@@ -130,6 +137,23 @@ void Renderer::Remove(Light& l) {
     l._registryIndex = -1;
 }
 
+void Renderer::Add(LightProbe& p) {
+    if (p._registeredWith == this) return;
+    p._registeredWith = this;
+    p._registryIndex = static_cast<int>(_probes.size());
+    _probes.push_back(&p);
+}
+
+void Renderer::Remove(LightProbe& p) {
+    if (p._registeredWith != this) return;
+    int i = p._registryIndex;
+    _probes[i] = _probes.back();
+    _probes[i]->_registryIndex = i;
+    _probes.pop_back();
+    p._registeredWith = nullptr;
+    p._registryIndex = -1;
+}
+
 void Renderer::TellVisibility(MeshRenderer& r, bool visible) {
     r._visible = visible;
     SceneObject* o = r.Object();
@@ -145,6 +169,8 @@ void Renderer::TellVisibility(MeshRenderer& r, bool visible) {
 }
 
 void Renderer::PlaceRenderers() {
+    PlaceProbes();
+    const Vec3 ambient = Rgb(_settings.ambient);
     _placed.resize(_renderers.size());
     for (size_t i = 0; i < _renderers.size(); ++i) {
         MeshRenderer& r = *_renderers[i];
@@ -154,10 +180,122 @@ void Renderer::PlaceRenderers() {
         if (!p.drawable) continue;
         p.world = r.Object()->GetTransform().LocalToWorld();
         p.bounds = mesh->LocalBounds().Transformed(p.world);
+        p.ambient = r._useLightProbes ? ambient * ProbeScaleAt(p.bounds.Center()) : ambient;
     }
 }
 
-void Renderer::FillPass(const Camera& camera, PassData& pass) const {
+void Renderer::PlaceProbes() {
+    _placedProbes.clear();
+    for (const LightProbe* probe : _probes)
+        if (probe->Object() && probe->Range() > 0)
+            _placedProbes.push_back({probe->Object()->GetTransform().Position(), Rgb(probe->AmbientScale()), probe->Range()});
+}
+
+Vec3 Renderer::ProbeScaleAt(const Vec3& position) const {
+    // Each probe weighs (1 - d / range)^2; the scene's own light fills in where they add up to
+    // less than one, so a renderer moving out of the probes' reach changes smoothly.
+    Vec3 sum(0);
+    float weight = 0;
+    for (const PlacedProbe& probe : _placedProbes) {
+        float d = glm::length(probe.position - position);
+        if (d >= probe.range) continue;
+        float k = 1 - d / probe.range;
+        k *= k;
+        sum += probe.scale * k;
+        weight += k;
+    }
+    if (weight >= 1) return sum / weight;
+    return sum + Vec3(1 - weight);
+}
+
+Color Renderer::AmbientAt(const Vec3& position) {
+    PlaceProbes();
+    Vec3 a = Rgb(_settings.ambient) * ProbeScaleAt(position);
+    return {a.x, a.y, a.z, 1};
+}
+
+const Light* Renderer::BrightestSun() const {
+    const Light* sun = nullptr;
+    float best = -1;
+    for (const Light* l : _lights) {
+        if (!l->Object() || l->GetKind() != Light::Kind::Directional) continue;
+        float brightness = l->Intensity() * (l->GetColor().r + l->GetColor().g + l->GetColor().b);
+        if (brightness > best) {
+            best = brightness;
+            sun = l;
+        }
+    }
+    return sun;
+}
+
+void Renderer::DrawShadowMap() {
+    ShadowData& shadow = *_shadow;
+    shadow.enabled = false;
+    const ShadowSettings& settings = _settings.shadows;
+    if (!settings.enabled) return;
+    const Light* sun = BrightestSun();
+    Camera* main = Camera::Main();
+    if (!sun || sun->Intensity() <= 0 || !main || !main->Object() || !main->DrawsShadows()) return;
+
+    // A sphere a little ahead of the main camera: it covers what the camera sees near by, what
+    // its mirrors see behind, and does not change with the camera's turning.
+    const Transform& eye = main->Object()->GetTransform();
+    float reach = std::max(settings.distance, 1.0f);
+    float radius = reach * 0.7f;
+    Vec3 centre = eye.Position() + eye.Forward() * (reach * 0.3f);
+    Vec3 dir = SafeNormalize(sun->Object()->GetTransform().Forward());
+    Quat rotation = QuatLookRotation(dir, std::abs(dir.y) > 0.99f ? Vec3(1, 0, 0) : Vec3(0, 1, 0));
+    int resolution = std::clamp(settings.resolution, 256, 4096);
+    // Moved by whole texels only, so the edges of shadows do not crawl as the camera moves.
+    float texel = 2 * radius / static_cast<float>(resolution);
+    Vec3 local = glm::inverse(rotation) * centre;
+    local.x = std::floor(local.x / texel) * texel;
+    local.y = std::floor(local.y / texel) * texel;
+    centre = rotation * local;
+    // Casters up to this far towards the sun still throw their shadow into the sphere.
+    const float casterReach = radius + 60;
+    Vec3 origin = centre - dir * casterReach;
+    Mat4 view = glm::scale(Mat4(1), Vec3(1, 1, -1)) *
+                glm::inverse(glm::translate(Mat4(1), origin) * glm::mat4_cast(rotation));
+    Mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, casterReach + radius);
+
+    shadow.viewProjection = projection * view;
+    shadow.resolution = resolution;
+    shadow.centre = centre;
+    shadow.radius = radius;
+    shadow.strength = std::clamp(settings.strength, 0.0f, 1.0f);
+    shadow.normalOffset = texel * 1.5f;
+
+    Frustum frustum(shadow.viewProjection);
+    _items.clear();
+    for (size_t i = 0; i < _renderers.size(); ++i) {
+        const Placed& p = _placed[i];
+        MeshRenderer& r = *_renderers[i];
+        if (!p.drawable || !r._castShadows || !frustum.Intersects(p.bounds)) continue;
+        const Mesh* mesh = r._mesh.get();
+        bool mirrored = glm::determinant(glm::mat3(p.world)) < 0;
+        int subs = mesh->SubmeshCount();
+        for (int s = 0; s < subs; ++s) {
+            const Material* m = r._materials.empty()
+                                    ? &FallbackMaterial()
+                                    : r._materials[std::min<size_t>(s, r._materials.size() - 1)].get();
+            if (!m) m = &FallbackMaterial();
+            if (m->Transparent()) continue;
+            _items.push_back({mesh, m, p.world, 0, s, mirrored, Vec3(0), false});
+        }
+    }
+    std::sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) {
+        bool da = a.material->DoubleSided(), db = b.material->DoubleSided();
+        if (da != db) return da < db;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.submesh != b.submesh) return a.submesh < b.submesh;
+        return a.mirrored < b.mirrored;
+    });
+    _backend->DrawShadowMap(shadow, _items.data(), _items.size(), _stats);
+    shadow.enabled = true;
+}
+
+void Renderer::FillPass(Camera& camera, PassData& pass) const {
     pass.target = camera.TargetTexture().get();
     int w = camera.PixelWidth(), h = camera.PixelHeight();
     const Vec4& vp = camera.Viewport();
@@ -170,11 +308,16 @@ void Renderer::FillPass(const Camera& camera, PassData& pass) const {
     pass.view = camera.ViewMatrix();
     pass.projection = camera.ProjectionMatrix();
     pass.cameraPosition = camera.Object() ? camera.Object()->GetTransform().Position() : Vec3(0);
-    pass.ambient = Rgb(_settings.ambient);
     pass.fog = _settings.fog;
     pass.fogColor = Rgb(_settings.fogColor);
     pass.fogStart = _settings.fogStart;
     pass.fogEnd = std::max(_settings.fogEnd, _settings.fogStart + 0.001f);
+    pass.shadow = _shadow->enabled && camera.DrawsShadows() ? _shadow.get() : nullptr;
+    pass.effects = PostEffects();
+    for (const auto& c : camera.Object()->Components())
+        if (const auto* effect = dynamic_cast<const ImageEffect*>(c.get()); effect && effect->IsActiveAndEnabled())
+            effect->Describe(pass.effects);
+    pass.overlay = camera.TargetTexture() && !camera.Canvas().Quads().empty() ? &camera.Canvas() : nullptr;
 
     // The brightest sun; the point lights nearest the camera that can reach into its view.
     pass.hasSun = false;
@@ -252,7 +395,9 @@ void Renderer::DrawCameraPass(Camera& camera, bool updateVisibility) {
                                     ? &FallbackMaterial()
                                     : r._materials[std::min<size_t>(s, r._materials.size() - 1)].get();
             if (!m) m = &FallbackMaterial();
-            _items.push_back({mesh, m, p.world, distance, s, mirrored});
+            // A camera never reads the texture it is drawing into (a mirror seeing its own glass).
+            if (pass.target && m->GetTexture().get() == pass.target) continue;
+            _items.push_back({mesh, m, p.world, distance, s, mirrored, p.ambient, r._receiveShadows});
         }
     }
     // Opaque first, grouped by what the backend must switch (texture and drawing state, then
@@ -274,6 +419,7 @@ void Renderer::DrawCameraPass(Camera& camera, bool updateVisibility) {
         return a.mirrored < b.mirrored;
     });
     _backend->DrawPass(pass, _items.data(), _items.size(), _stats);
+    camera.Canvas().Clear();
 }
 
 bool Renderer::IsSeenByAnyCamera(const Bounds& b, int layer) const {
@@ -293,6 +439,7 @@ void Renderer::Render() {
     _backend->BeginFrame(_screenWidth, _screenHeight);
     _frameBegun = true;
     PlaceRenderers();
+    DrawShadowMap();
 
     _cameraOrder.clear();
     for (Camera* c : _cameras)
@@ -337,7 +484,7 @@ void Renderer::ApplyVisibilityChanges() {
 
 void Renderer::Present() {
     if (!_frameBegun) _backend->BeginFrame(_screenWidth, _screenHeight);
-    _backend->DrawCanvas(_canvas, _screenWidth, _screenHeight);
+    _backend->DrawCanvas(_canvas, nullptr, _screenWidth, _screenHeight);
     _backend->EndFrame();
     _canvas.Clear();
     _frameBegun = false;
@@ -347,6 +494,7 @@ void Renderer::RenderCamera(Camera& camera) {
     if (!_frameBegun) {
         _backend->BeginFrame(_screenWidth, _screenHeight);
         _frameBegun = true;
+        _shadow->enabled = false;
     }
     PlaceRenderers();
     DrawCameraPass(camera, false);

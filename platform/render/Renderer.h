@@ -15,11 +15,13 @@ namespace platform {
 
 class Camera;
 class Light;
+class LightProbe;
 class MeshRenderer;
 class Texture;
 class RenderBackend;
 struct DrawItem;
 struct PassData;
+struct ShadowData;
 
 // What the last frame drew.
 struct RenderStats {
@@ -28,11 +30,14 @@ struct RenderStats {
     int renderersDrawn = 0;       // pairs that passed culling
     int drawCalls = 0;
     int64_t triangles = 0;
+    int shadowCasters = 0;  // draw items in the sun's shadow map (0: no shadow map)
+    int imageEffects = 0;   // image effects applied, over all cameras
 };
 
 // The renderer service: draws every enabled camera each frame (lowest depth first) with frustum
 // culling and per-layer cull distances, then the ScreenCanvas quads, and keeps renderers'
-// visibility up to date. The backend (OpenGL in a window, OpenGL offscreen through EGL, or none)
+// visibility up to date. With shadows on (Settings().shadows) it first draws the sun's shadow map
+// around the main camera, which every camera that draws shadows reads. The backend (OpenGL in a window, OpenGL offscreen through EGL, or none)
 // is chosen at start-up; game code finds the service with Runtime::Current().Get<Renderer>() and
 // cannot tell which backend it has, except that the null backend has no pixels to read.
 //
@@ -61,7 +66,8 @@ public:
     // The window was resized.
     void SetScreenSize(int width, int height);
 
-    // Game quality level (0 lowest); stored for the game, which switches effects by it.
+    // Game quality level (0 lowest); stored for the game, which switches its effects, mirrors
+    // and shadows by it.
     int QualityLevel() const { return _qualityLevel; }
     void SetQualityLevel(int level) { _qualityLevel = level; }
 
@@ -87,8 +93,12 @@ public:
     // occlusion test). For placing things where nobody sees them appear.
     bool IsSeenByAnyCamera(const Bounds& worldBounds, int layer) const;
 
-    // Draws one camera now, outside the frame loop (tests); visibility is not changed.
+    // Draws one camera now, outside the frame loop (render-to-texture work, tests); visibility is
+    // not changed, and the camera reads this frame's shadow map if one was drawn.
     void RenderCamera(Camera& camera);
+
+    // The ambient light at a point for a renderer that uses light probes.
+    Color AmbientAt(const Vec3& position);
 
     // Registries, kept by the components themselves.
     void Add(MeshRenderer& r);
@@ -97,6 +107,8 @@ public:
     void Remove(Camera& c);
     void Add(Light& l);
     void Remove(Light& l);
+    void Add(LightProbe& p);
+    void Remove(LightProbe& p);
     const std::vector<Camera*>& Cameras() const { return _cameras; }
     // The renderer of the current runtime, or nullptr.
     static Renderer* Current();
@@ -105,11 +117,16 @@ private:
     struct Placed {
         Mat4 world;
         Bounds bounds;
+        Vec3 ambient;
         bool drawable;
     };
     void PlaceRenderers();
+    void PlaceProbes();
+    Vec3 ProbeScaleAt(const Vec3& position) const;
+    const Light* BrightestSun() const;
+    void DrawShadowMap();
     void DrawCameraPass(Camera& camera, bool updateVisibility);
-    void FillPass(const Camera& camera, PassData& pass) const;
+    void FillPass(Camera& camera, PassData& pass) const;
     void ApplyVisibilityChanges();
     static void TellVisibility(MeshRenderer& r, bool visible);
 
@@ -127,6 +144,14 @@ private:
     std::vector<MeshRenderer*> _renderers;
     std::vector<Camera*> _cameras;
     std::vector<Light*> _lights;
+    std::vector<LightProbe*> _probes;
+    struct PlacedProbe {
+        Vec3 position;
+        Vec3 scale;
+        float range;
+    };
+    std::vector<PlacedProbe> _placedProbes;
+    std::unique_ptr<ShadowData> _shadow;  // this frame's shadow map
     // Reused every frame so the hot path does not allocate.
     std::vector<Camera*> _cameraOrder;
     std::vector<DrawItem> _items;

@@ -48,6 +48,10 @@ public:
     void SetFilter(TextureFilter filter) { _filter = filter; ++_version; }
     TextureWrap Wrap() const { return _wrap; }
     void SetWrap(TextureWrap wrap) { _wrap = wrap; ++_version; }
+    // A mipmapped texture is sampled from its reduced copies where it is seen small (far or
+    // slanted surfaces stay smooth instead of shimmering).
+    bool Mipmaps() const { return _mipmaps; }
+    void SetMipmaps(bool mipmaps) { _mipmaps = mipmaps; ++_version; }
 
     // CPU pixels (empty for render targets). Edits need Apply().
     std::vector<uint8_t>& Pixels() { return _pixels; }
@@ -75,6 +79,7 @@ private:
     bool _renderTarget = false;
     TextureFilter _filter = TextureFilter::Linear;
     TextureWrap _wrap = TextureWrap::Clamp;
+    bool _mipmaps = false;
     std::vector<uint8_t> _pixels;
     uint64_t _version = 1;
     mutable std::shared_ptr<GpuResource> _gpu;

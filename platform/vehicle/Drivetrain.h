@@ -15,8 +15,9 @@ struct DrivetrainStepInput {
     bool stopEngine = false;
     float forwardSpeed = 0;    // signed m/s along the vehicle's forward axis
     bool wheelsSlipping = false;
-    // Road-load power of the whole vehicle at a steady 80 km/h on the level (W): the momentary
-    // consumption is calibrated so that this load burns ConstantSpeedConsumption.
+    // Road-load power of the unladen vehicle (its own body, no trailer or cargo) at a steady
+    // 80 km/h on the level (W): the momentary consumption is calibrated so that this load burns
+    // ConstantSpeedConsumption; the power a load adds burns fuel on top.
     float referencePower = 0;
     // Mass the vehicle moves (TotalMass, or the body's when unset), kg.
     float mass = 0;

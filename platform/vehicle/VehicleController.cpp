@@ -344,7 +344,8 @@ void VehicleController::OnPhysicsStep() {
     di.forwardSpeed = v;
     di.wheelsSlipping = slipping;
     di.mass = mass;
-    di.referencePower = RoadLoadPower(wheels, mass);
+    // Calibrated on the unladen vehicle: a load adds rolling resistance, so it burns more.
+    di.referencePower = RoadLoadPower(wheels, body->Mass());
     if (_drivetrainOn) d.BeginStep(di, dt);
 
     float h = dt / kSubsteps;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -160,7 +162,7 @@ TEST(ZRCellTemplates, LanesAndWaypointsAreConsistent) {
             EXPECT_EQ(t.arrows.size(), 12u);
         }
         if (t.kind == ZRCellKind::Ramp) {
-            EXPECT_EQ(t.rise, static_cast<float>(ZRCellTemplates::kRampRise));
+            EXPECT_TRUE(t.rise == ZRCellTemplates::kRampRise || t.rise == ZRCellTemplates::kSteepRampRise) << t.rise;
         }
     }
 }
@@ -180,7 +182,8 @@ TEST(ZRCellTemplates, EveryKindAndLaneCountIsThere) {
         int lanes, atLeast;
     };
     const Want wants[] = {
-        {ZRCellKind::Straight, 1, 4}, {ZRCellKind::Straight, 2, 2}, {ZRCellKind::Curve, 1, 8}, {ZRCellKind::Curve, 2, 4},
+        {ZRCellKind::Straight, 1, 4}, {ZRCellKind::Straight, 2, 2}, {ZRCellKind::Bend, 1, 8}, {ZRCellKind::Bend, 2, 4},
+        {ZRCellKind::Curve, 1, 8}, {ZRCellKind::Curve, 2, 4},
         {ZRCellKind::DeadEnd, 1, 4}, {ZRCellKind::Ramp, 1, 4}, {ZRCellKind::Ramp, 2, 4}, {ZRCellKind::LaneChange, 2, 4},
         {ZRCellKind::TJunction, 1, 8}, {ZRCellKind::TJunction4Lane, 2, 4}, {ZRCellKind::TJunctionOverpass, 2, 4},
         {ZRCellKind::Cross, 1, 1}, {ZRCellKind::Cross, 2, 1}, {ZRCellKind::Roundabout, 1, 1}, {ZRCellKind::CargoCell, 1, 4},
@@ -192,4 +195,34 @@ TEST(ZRCellTemplates, EveryKindAndLaneCountIsThere) {
     const ZRCellTemplate* spawn = ZRCellTemplates::Find(31);
     ASSERT_TRUE(spawn);
     EXPECT_EQ(spawn->EntryLaneCount(ZRWest), 1);
+}
+
+// A bending road swings well aside of the straight line between its borders, and smoothly: its
+// lanes turn a little from one waypoint to the next, never sharply, and every ramp climbs evenly.
+TEST(ZRCellTemplates, BendsSwingAsideSmoothly) {
+    int bends = 0;
+    for (const ZRCellTemplate& t : ZRCellTemplates::All()) {
+        if (t.bend == ZRRoadBend::None) continue;
+        SCOPED_TRACE(t.name);
+        ++bends;
+        const int32_t first = (t.exits & ZRNorth) ? ZRNorth : ZRWest;
+        const Vec3 axis = B::Inward(first);
+        const int lane = t.entries[ZRSideIndex(first)][0];
+        float widest = 0, sharpest = 0;
+        for (int w = lane; !t.waypoints[w].next.empty(); w = t.waypoints[w].next[0]) {
+            const ZRWaypointSpec& wp = t.waypoints[w];
+            const Vec3 p = wp.position - B::Inbound(first, B::LaneOffset(t.EntryLaneCount(first), 0), 0);
+            widest = std::max(widest, glm::length(p - axis * glm::dot(p, axis)));
+            const int n = wp.next[0];
+            if (!t.waypoints[n].next.empty()) {
+                Vec3 a = t.waypoints[n].position - wp.position, b = t.waypoints[t.waypoints[n].next[0]].position - t.waypoints[n].position;
+                a.y = b.y = 0;
+                sharpest = std::max(sharpest, std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+            }
+        }
+        const bool s = t.bend == ZRRoadBend::SLeft || t.bend == ZRRoadBend::SRight;
+        EXPECT_GT(widest, s ? 3.0f : 4.5f);
+        EXPECT_LT(sharpest * platform::kRadToDeg, 15.0f);
+    }
+    EXPECT_GE(bends, 20);
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ZR/ZRCellKey.h"
 #include "ZR/ZRDestinationTable.h"
@@ -34,6 +38,44 @@ protected:
         return static_cast<float>(r.altitude) + t->GroundHeight(x, z);
     }
 
+    // The map's one spawn street.
+    static std::string SpawnKey() {
+        std::string key;
+        for (const auto& e : map->cells.Entries())
+            if (TemplateOf(*e.data)->kind == ZRCellKind::SpawnCell) {
+                EXPECT_TRUE(key.empty()) << "a second spawn street at " << e.key;
+                key = e.key;
+            }
+        return key;
+    }
+
+    // Cells counted along the roads from the given ones (through every exit).
+    static std::map<std::string, int> RoadDistances(const std::vector<std::string>& from) {
+        std::map<std::string, int> distance;
+        std::deque<std::string> open;
+        for (const std::string& k : from) {
+            distance[k] = 0;
+            open.push_back(k);
+        }
+        while (!open.empty()) {
+            const std::string key = open.front();
+            open.pop_front();
+            int32_t x = 0, y = 0;
+            ZRParseCellKey(key, x, y);
+            for (int32_t side : kZRSideOrder) {
+                if (!(TemplateOf(*map->cells.Find(key))->exits & side)) continue;
+                int32_t nx = x, ny = y;
+                ZRStepAcross(side, nx, ny);
+                const std::string next = ZRCellKey(nx, ny);
+                if (map->cells.Find(next) && !distance.count(next)) {
+                    distance[next] = distance[key] + 1;
+                    open.push_back(next);
+                }
+            }
+        }
+        return distance;
+    }
+
     static ZRMap* map;
 };
 
@@ -42,7 +84,7 @@ ZRMap* MapContentTest::map = nullptr;
 }  // namespace
 
 TEST_F(MapContentTest, EveryCellUsesAKnownTemplateAndAsset) {
-    EXPECT_GE(map->cells.Size(), 400u);
+    EXPECT_GE(map->cells.Size(), 800u);
     for (const auto& e : map->cells.Entries()) {
         SCOPED_TRACE(e.key);
         const ZRCellTemplate* t = TemplateOf(*e.data);
@@ -87,28 +129,64 @@ TEST_F(MapContentTest, NeighboursAgreeOnEverySharedSide) {
 }
 
 TEST_F(MapContentTest, EveryRoadCellCanBeReachedFromTheSpawn) {
-    const ZRCellData* spawn = map->cells.Find("8_7");
-    ASSERT_TRUE(spawn);
-    const ZRCellTemplate* st = TemplateOf(*spawn);
-    EXPECT_EQ(st->kind, ZRCellKind::SpawnCell);
-    EXPECT_GE(st->EntryLaneCount(ZRWest), 1);  // the save's default is "8_7 ZRWest"
+    const std::string spawn = SpawnKey();
+    ASSERT_FALSE(spawn.empty());
+    EXPECT_GE(TemplateOf(*map->cells.Find(spawn))->EntryLaneCount(ZRWest), 1);  // a new save starts "<spawn> ZRWest"
+    EXPECT_EQ(RoadDistances({spawn}).size(), map->cells.Size());
+}
 
-    std::set<std::string> seen{"8_7"};
-    std::deque<std::string> open{"8_7"};
-    while (!open.empty()) {
-        std::string key = open.front();
-        open.pop_front();
+// A stranded truck never has far to a pump: every road cell lies within 12 cells of a fuel
+// station along the roads.
+TEST_F(MapContentTest, EveryRoadCellIsWithinTwelveCellsOfAFuelStation) {
+    std::vector<std::string> stations;
+    for (const auto& e : map->cells.Entries())
+        if (TemplateOf(*e.data)->kind == ZRCellKind::FuelStationCell) stations.push_back(e.key);
+    ASSERT_FALSE(stations.empty());
+    const std::map<std::string, int> distance = RoadDistances(stations);
+    EXPECT_EQ(distance.size(), map->cells.Size());
+    for (const auto& [key, d] : distance) EXPECT_LE(d, 12) << key;
+}
+
+// Nothing floats or sinks where cells meet, and no road is steeper than the steepest grade: along
+// every lane, within a cell and across into the neighbour's lane, the height changes by no more
+// than the steep grade allows over the distance.
+TEST_F(MapContentTest, LanesClimbNoSteeperThanTheSteepestGrade) {
+    const float steepest = static_cast<float>(ZRCellTemplates::kSteepRampRise) / ZRCellTemplate::kCellSize;
+    auto world = [](const ZRCellData& r, int32_t x, int32_t y, const platform::Vec3& local) {
+        return platform::Vec3(y * ZRCellTemplate::kCellSize + local.x, r.altitude + local.y, x * ZRCellTemplate::kCellSize + local.z);
+    };
+    auto check = [&](const platform::Vec3& a, const platform::Vec3& b, const std::string& where) {
+        const float run = glm::length(platform::Vec2(b.x - a.x, b.z - a.z));
+        EXPECT_LE(std::abs(b.y - a.y), steepest * run + 0.02f) << where;
+    };
+    float highest = 0;
+    for (const auto& e : map->cells.Entries()) {
         int32_t x = 0, y = 0;
-        ZRParseCellKey(key, x, y);
-        for (int32_t side : kZRSideOrder) {
-            if (!(TemplateOf(*map->cells.Find(key))->exits & side)) continue;
+        ZRParseCellKey(e.key, x, y);
+        const ZRCellTemplate* t = TemplateOf(*e.data);
+        for (size_t w = 0; w < t->waypoints.size(); ++w) {
+            const platform::Vec3 p = world(*e.data, x, y, t->waypoints[w].position);
+            highest = std::max(highest, p.y);
+            // The lane follows the ground it runs on.
+            EXPECT_NEAR(t->waypoints[w].position.y, t->GroundHeight(t->waypoints[w].position.x, t->waypoints[w].position.z), 0.01f)
+                << e.key << " waypoint " << w;
+            for (int n : t->waypoints[w].next) check(p, world(*e.data, x, y, t->waypoints[n].position), e.key);
+        }
+        for (int s = 0; s < 4; ++s) {
+            const int32_t side = kZRSideOrder[s];
+            if (!(t->exits & side)) continue;
             int32_t nx = x, ny = y;
             ZRStepAcross(side, nx, ny);
-            std::string next = ZRCellKey(nx, ny);
-            if (map->cells.Find(next) && seen.insert(next).second) open.push_back(next);
+            const ZRCellData* other = map->cells.Find(ZRCellKey(nx, ny));
+            ASSERT_TRUE(other) << e.key;
+            const ZRCellTemplate* o = TemplateOf(*other);
+            const auto& entries = o->entries[ZRSideIndex(GetOppositeDirection(side))];
+            for (size_t lane = 0; lane < t->exitLanes[s].size() && lane < entries.size(); ++lane)
+                check(world(*e.data, x, y, t->waypoints[t->exitLanes[s][lane]].position),
+                      world(*other, nx, ny, o->waypoints[entries[lane]].position), e.key + " into " + ZRCellKey(nx, ny));
         }
     }
-    EXPECT_EQ(seen.size(), map->cells.Size());
+    EXPECT_GE(highest, 30.0f);  // up on the pass
 }
 
 TEST_F(MapContentTest, CargoCentresServeEveryDestinationSlot) {
@@ -134,8 +212,8 @@ TEST_F(MapContentTest, CargoCentresServeEveryDestinationSlot) {
             EXPECT_GE(table.Offer(a.prefabid, *a.custom, x, y, cursor), 0) << e.key;
         }
     }
-    EXPECT_GE(centres, 8);
-    EXPECT_GE(stations, 6);
+    EXPECT_EQ(centres, ZRDestinationTable::kSlotCount);
+    EXPECT_GE(stations, 20);
 
     int used = 0;
     for (int slot = 0; slot < ZRDestinationTable::kSlotCount; ++slot) {
@@ -157,17 +235,35 @@ TEST_F(MapContentTest, CargoCentresServeEveryDestinationSlot) {
         EXPECT_TRUE(served) << "slot " << slot;
     }
     EXPECT_EQ(used, centres);
+    // Distinct companies in about ten towns, some of them taking light trucks.
+    std::set<std::string> companies, towns;
+    int light = 0;
+    for (int slot = 0; slot < ZRDestinationTable::kSlotCount; ++slot) {
+        const std::string name = table.Name(slot);
+        towns.insert(name.substr(0, name.find(": ")));
+        EXPECT_TRUE(companies.insert(name.substr(name.find(": ") + 2)).second) << name;
+    }
+    for (const auto& e : map->cells.Entries())
+        for (const ZRAssetData& a : e.data->assets)
+            if (a.custom && a.custom->IsDict() && a.custom->Has("CargoCenter")) light += a.custom->Get("CargoCenter").At(2).AsLong() == 1;
+    EXPECT_GE(towns.size(), 8u);
+    EXPECT_GT(light, 10);
+    EXPECT_LT(light, centres);
     table.Reset();
 }
 
 TEST_F(MapContentTest, TheWorldHasItsVariety) {
     std::map<ZRCellKind, int> kinds;
     std::set<int32_t> altitudes;
+    int steep = 0, bendingGrades = 0;
     std::set<size_t> forms;
     int targets = 0;
     for (const auto& e : map->cells.Entries()) {
-        ++kinds[TemplateOf(*e.data)->kind];
+        const ZRCellTemplate* t = TemplateOf(*e.data);
+        ++kinds[t->kind];
         altitudes.insert(e.data->altitude);
+        steep += t->kind == ZRCellKind::Ramp && t->rise == ZRCellTemplates::kSteepRampRise;
+        bendingGrades += t->kind == ZRCellKind::Ramp && t->bend != ZRRoadBend::None;
         for (const ZRAssetData& a : e.data->assets) forms.insert(a.Data().Size());
         if (e.data->npctargets) targets += static_cast<int>(e.data->npctargets->size());
     }
@@ -175,8 +271,15 @@ TEST_F(MapContentTest, TheWorldHasItsVariety) {
     EXPECT_GE(kinds[ZRCellKind::Cross] + kinds[ZRCellKind::TJunction] + kinds[ZRCellKind::TJunction4Lane] +
                   kinds[ZRCellKind::TJunctionOverpass], 20);
     EXPECT_GE(kinds[ZRCellKind::TJunctionOverpass], 1);
-    EXPECT_GE(kinds[ZRCellKind::Ramp], 2);
-    EXPECT_GE(altitudes.size(), 2u);
+    EXPECT_GE(kinds[ZRCellKind::Ramp], 20);
+    EXPECT_GE(kinds[ZRCellKind::Bend], 20);
+    EXPECT_GE(kinds[ZRCellKind::Curve], 20);
+    for (ZRCellKind k : {ZRCellKind::DeadEnd, ZRCellKind::LaneChange, ZRCellKind::CustomOrigin, ZRCellKind::BusTerminal})
+        EXPECT_GE(kinds[k], 1) << static_cast<int>(k);
+    EXPECT_GE(altitudes.size(), 4u);
+    EXPECT_GE(*altitudes.rbegin(), 30);
+    EXPECT_GE(steep, 3);
+    EXPECT_GE(bendingGrades, 3);
     EXPECT_GT(targets, 0);
     EXPECT_EQ(forms, (std::set<size_t>{5, 6, 8, 9}));  // every array form of the file
 }

@@ -145,4 +145,17 @@ TEST(AudioClipTest, LoopingSoundsJoinWithoutAClick) {
     }
 }
 
+TEST_F(AudioTest, EachGroupsVolumeScalesOnlyItsOwnSources) {
+    AudioSource* effect = Source(Level(0.4f, 2));
+    effect->Play();
+    audio->SetGroupVolume(AudioGroup::Music, 0.25f);
+    EXPECT_NEAR(MixOne(), 0.4f, 1e-5);  // effects by default
+    effect->SetGroup(AudioGroup::Music);
+    EXPECT_NEAR(MixOne(), 0.1f, 1e-5);
+    audio->SetGroupVolume(AudioGroup::Music, 3);  // clamped
+    EXPECT_EQ(audio->GroupVolume(AudioGroup::Music), 1);
+    audio->SetGroupVolume(AudioGroup::Effects, 0);
+    EXPECT_NEAR(MixOne(), 0.4f, 1e-5);
+}
+
 }  // namespace

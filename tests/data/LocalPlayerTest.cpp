@@ -215,7 +215,9 @@ TEST_F(SaveTest, SaveTextReadsLeniently) {
         Player().AddItem(99);      // and the owned set is replaced, not merged
         store->SetString("save", row.save);
         store->SetString("MenuData", row.menuData);
-        Player().Load();
+        // As the menu loads: the second step runs only when the first gave an object, so a
+        // save without "GameData" must still give one, or the owned set would never be read.
+        ASSERT_TRUE(Player().Load().IsDict());
         EXPECT_TRUE(Player().Load1(gdp));
         EXPECT_FALSE(Player().IsItem(99));
         if (std::string(row.save).find("Traffic") == std::string::npos) {

@@ -77,7 +77,7 @@ protected:
 
     void Start(bool withPixels = false, int width = 320, int height = 180) {
         runtime = std::make_unique<Runtime>();
-        store = &runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(":memory:"));
+        store = &runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(storePath));
         if (withPixels) {
             std::string error;
             auto r = RendererFactory::Offscreen(width, height, error);
@@ -106,6 +106,8 @@ protected:
     }
 
     std::unique_ptr<Runtime> runtime;
+    // The store's database: in memory unless a test keeps it in a file.
+    std::string storePath = ":memory:";
     KeyValueStore* store = nullptr;
     Renderer* renderer = nullptr;
     ScriptedInput* script = nullptr;

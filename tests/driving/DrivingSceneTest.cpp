@@ -10,6 +10,8 @@
 #include "ZR/ZRCell.h"
 #include "ZR/ZRDestinationType.h"
 #include "ZR/ZRPlayer.h"
+#include "ZR/ZRStreamingFocus.h"
+#include "data/CargoHost.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Image.h"
 #include "platform/ui/UiButton.h"
@@ -17,12 +19,14 @@
 #include "platform/ui/UiSlider.h"
 #include "platform/vehicle/Wheel.h"
 #include "scene/GameMenuHelper.h"
+#include "scene/PerformanceStats.h"
 #include "traffic/TrafficWaypoint.h"
 #include "ui/MessageManager.h"
 #include "ui/MessageUI.h"
 #include "ui/OverlayManager.h"
 #include "vehicle/CameraSmoothFollow.h"
 #include "vehicle/CameraTopFollow.h"
+#include "vehicle/GamepadPlayerInput.h"
 #include "support/LaneDriver.h"
 
 namespace driving_test {
@@ -163,20 +167,31 @@ TEST_F(DrivingScene, AFailedSpawnIsLoggedAndShown) {
     Manager()->OnCruiseControl();
 }
 
+// Registries that hold a plain pointer dangle unless their owner lets go when its scene goes;
+// weak instances must point at the new scene's objects once a second drive starts.
 TEST_F(DrivingScene, InstancesAreClearedWhenTheSceneGoes) {
     Start();
     ASSERT_TRUE(WaitForTruck());
-    ASSERT_TRUE(GameManager::Instance() && GameMenuHelper::Instance() && ZRPlayer::Instance() && ZRManager::Instance());
+    EXPECT_EQ(CargoHost::Current(), Manager());
     runtime->Scenes().Load("Menu");
     Frames(2);
-    EXPECT_FALSE(GameManager::Instance());
-    EXPECT_FALSE(GameMenuHelper::Instance());
-    EXPECT_FALSE(ZRPlayer::Instance());
-    EXPECT_FALSE(ZRManager::Instance());
-    // And a second drive in the same process starts as cleanly as the first.
+    EXPECT_EQ(CargoHost::Current(), nullptr);
+    EXPECT_FALSE(ZRStreamingFocus::Current());
+
+    // A second drive in the same process starts as cleanly as the first, with its own instances.
     runtime->Scenes().Load(kWorldSceneName);
     Frames(1);
-    EXPECT_TRUE(WaitForTruck());
+    ASSERT_TRUE(WaitForTruck());
+    Scene* drive = runtime->Scenes().Active();
+    const std::vector<Component*> instances{GameManager::Instance(), GameMenuHelper::Instance(), ZRPlayer::Instance(),
+                                            ZRManager::Instance()};
+    for (Component* c : instances) {
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->Object()->OwnerScene(), drive) << c->Object()->Name();
+        EXPECT_TRUE(c->IsActiveAndEnabled()) << c->Object()->Name();
+    }
+    EXPECT_EQ(CargoHost::Current(), Manager());
+    EXPECT_EQ(ZRStreamingFocus::Current(), &Truck()->GetTransform());
 }
 
 TEST_F(DrivingScene, FarClipFollowsTheQuality) {
@@ -219,6 +234,35 @@ TEST_F(DrivingScene, CameraButtonCyclesTheTrucksCameras) {
     EXPECT_FALSE(top->Enabled());
     EXPECT_FALSE(freeView->Enabled());
     EXPECT_EQ(truck->ActiveCamera(), 2);
+}
+
+// A saved camera index the truck doesn't have is clamped, and the label shows the one taken.
+TEST_F(DrivingScene, CameraLabelShowsTheCameraTakenNotTheSavedIndex) {
+    LocalPlayer::Instance().DriveCam = 9;
+    Start();
+    VehicleInputManager* truck = WaitForTruck();
+    ASSERT_TRUE(truck);
+    EXPECT_EQ(truck->ActiveCamera(), 0);
+    EXPECT_EQ(GameMenuHelper::Instance()->CameraName->Text(), "1");
+}
+
+// With a gamepad the cab view looks round with the right stick; components reach the manager
+// through the base class.
+TEST_F(DrivingScene, GamepadLooksRoundTheCab) {
+    Start();
+    VehicleInputManager* truck = WaitForTruck();
+    ASSERT_TRUE(truck);
+    script->Add(script->Frame(), "pad connect Test Pad");
+    Frames(1);
+    Manager()->GamepadInput = runtime->Scenes().Active()->CreateObject("__gamepad__")->AddComponent<GamepadPlayerInput>();
+    ASSERT_TRUE(GameManager::Instance()->IsGamepad());
+    auto* freeView = Manager()->MainCamera->Object()->GetComponent<CameraFreeView>();
+    while (truck->CameraScript() != freeView) Manager()->ChangeCamera();
+    Frames(2);
+    const float rest = freeView->RotH();
+    script->Add(script->Frame(), "pad axis RightX 1");
+    Frames(5);
+    EXPECT_LT(freeView->RotH(), rest - 10) << "the right stick turns the view";
 }
 
 TEST_F(DrivingScene, ArrowKeysDriveTheTruck) {
@@ -321,6 +365,25 @@ TEST_F(DrivingScene, AMinuteOfDrivingCrossesCellsThatReportOnceLoaded) {
     }
     EXPECT_GE(keys.size(), 4u) << "cells crossed";
     EXPECT_GT(truck->TravelDistance(), 400 * 6000 / 108);
+}
+
+// The frame-rate read-out shows in the drive only when asked for (--show-fps).
+TEST_F(DrivingScene, FrameRateReadOutShowsOnlyWhenAskedFor) {
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked for" : "not asked for");
+        runtime.reset();
+        ResetGameState();
+        BVKGlobals::ShowFPS = asked;
+        Start();
+        PerformanceStats* meter = Manager()->PerfStats();
+        ASSERT_TRUE(meter && meter->StatsLabel);
+        Seconds(6.5f);
+        EXPECT_EQ(meter->StatsLabel->Object()->ActiveInHierarchy(), asked);
+        EXPECT_EQ(meter->ShowStats, asked);
+        if (asked) {
+            EXPECT_EQ(meter->StatsLabel->Text().rfind("BVK v1.0\nFPS 30 | ", 0), 0u) << meter->StatsLabel->Text();
+        }
+    }
 }
 
 // What `--headless --scene ZR_World --screenshot` shows: the truck in the middle, the road below.

@@ -28,10 +28,11 @@ std::vector<std::string> Tags(const VehicleInputManager& truck) {
     return tags;
 }
 
+// The accessories that show something (a slot's bare choice, id 0, has nothing to show).
 std::set<int32_t> Shown(VehicleInputManager& truck) {
     std::set<int32_t> ids;
     for (AccessoryProperties* a : truck.Accessories())
-        if (a->Object()->ActiveSelf()) ids.insert(a->ID);
+        if (a->Object()->ActiveSelf() && a->Object()->GetComponent<MeshRenderer>()) ids.insert(a->ID);
     return ids;
 }
 

@@ -1,5 +1,5 @@
-// The game's driving scene headless: the truck drives into the cargo-centre cell 12_7, the centre
-// of the real map hands its data over and its jobs' trailers stand on the spots within a second;
+// The game's driving scene headless: the truck drives into a warehouse's cargo-centre cell of the
+// real map (found in the map's data), the centre hands its data over and its jobs' trailers stand on the spots within a second;
 // a trailer brought into the parking zone raises the cargo-triggered event once.
 //
 // Until the driving-scene manager runs the job cycle, a stand-in takes its part: it builds one
@@ -15,9 +15,13 @@
 #include "ZR/ParkingHelper.h"
 #include "ZR/ZRCargoCenter.h"
 #include "ZR/ZRCell.h"
+#include "ZR/ZRCellKey.h"
+#include "ZR/ZRMapReader.h"
 #include "ZR/ZRDestinationTable.h"
 #include "ZR/ZRPlayer.h"
 #include "ZR/templates/ZRAssetPrefabs.h"
+#include "ZR/templates/ZRAssetTemplates.h"
+#include "ZR/templates/ZRCellTemplates.h"
 #include "data/CargoHost.h"
 #include "data/CatalogueLoader.h"
 #include "data/Job.h"
@@ -83,6 +87,34 @@ public:
     std::vector<Loaded> loaded;
 };
 
+// A warehouse of the game's map and the straight road cell next to it from which a truck heads
+// into it: the spawn "<cell> <side>" enters that cell on its far side.
+struct Approach {
+    std::string centreKey, centreName, spawn;
+};
+Approach WarehouseApproach() {
+    ZRMap map;
+    if (!ZRMapReader::Read("map", map)) return {};
+    for (const ZRCellTable::Entry& e : map.cells.Entries()) {
+        const ZRAssetData* centre = nullptr;
+        for (const ZRAssetData& a : e.data->assets)
+            if (a.prefabid == ZRAssetTemplates::kWarehouse && a.custom && a.custom->IsDict()) centre = &a;
+        if (!centre) continue;
+        int32_t x = 0, y = 0;
+        ZRParseCellKey(e.key, x, y);
+        for (int32_t side : kZRSideOrder) {
+            if (!(ZRCellTemplates::Find(e.data->prefabid)->exits & side)) continue;
+            int32_t nx = x, ny = y;
+            ZRStepAcross(side, nx, ny);
+            const ZRCellData* next = map.cells.Find(ZRCellKey(nx, ny));
+            if (!next || ZRCellTemplates::Find(next->prefabid)->kind != ZRCellKind::Straight) continue;
+            // The neighbour lies on `side` of the centre, and so does its own far side.
+            return {e.key, centre->custom->Get("CargoCenter").At(1).AsString(), ZRCellKey(nx, ny) + " " + ZRDirectionName(side)};
+        }
+    }
+    return {};
+}
+
 void ResetGameState() {
     LocalPlayer::ResetInstance();
     BVKGlobals::Reset();
@@ -100,8 +132,9 @@ protected:
         runtime->Provide<Renderer>(RendererFactory::Null(320, 180));
         runtime->Provide<Input>(std::make_unique<Input>(std::make_unique<ScriptedInput>()));
         RegisterGameScenes(*runtime);
-        // The dead end west of the cargo cell: the only way out leads east into 12_7.
-        LocalPlayer::Instance().Spawn = "13_7";
+        approach = WarehouseApproach();
+        ASSERT_FALSE(approach.spawn.empty()) << "no warehouse beside a straight road";
+        LocalPlayer::Instance().Spawn = approach.spawn;
         runtime->Scenes().Load(kWorldSceneName);
         runtime->Step(0.0f);
         cycle = runtime->Scenes().Active()->CreateObject("jobs")->AddComponent<StandInJobCycle>();
@@ -118,6 +151,7 @@ protected:
 
     std::unique_ptr<Runtime> runtime;
     StandInJobCycle* cycle = nullptr;
+    Approach approach;
 };
 
 TEST_F(CargoCentreDrive, TrailersStandOnTheSpotsAndParkingRaisesTheEventOnce) {
@@ -129,17 +163,18 @@ TEST_F(CargoCentreDrive, TrailersStandOnTheSpotsAndParkingRaisesTheEventOnce) {
     truck->Initialize(nullptr, driver, truck->ActiveCamera(), 0);
 
     // Drive until the tracker has the truck in the cargo cell.
-    auto inCargoCell = [] { return ZRPlayer::Instance() && ZRPlayer::Instance()->Cell() && ZRPlayer::Instance()->Cell()->GetKey() == "12_7"; };
+    const std::string key = approach.centreKey;
+    auto inCargoCell = [key] { return ZRPlayer::Instance() && ZRPlayer::Instance()->Cell() && ZRPlayer::Instance()->Cell()->GetKey() == key; };
     for (int f = 0; f < 60 * 30 && !inCargoCell(); ++f) runtime->Step(kFrame);
-    ASSERT_TRUE(inCargoCell()) << "the truck did not reach 12_7";
+    ASSERT_TRUE(inCargoCell()) << "the truck did not reach " << key << " from " << approach.spawn;
 
-    auto it = std::find_if(cycle->loaded.begin(), cycle->loaded.end(), [](const StandInJobCycle::Loaded& l) {
+    auto it = std::find_if(cycle->loaded.begin(), cycle->loaded.end(), [key](const StandInJobCycle::Loaded& l) {
         ZRCell* cell = l.centre->Object()->GetComponentInParent<ZRCell>();
-        return cell && cell->GetKey() == "12_7";
+        return cell && cell->GetKey() == key;
     });
-    ASSERT_NE(it, cycle->loaded.end()) << "the centre of 12_7 handed nothing over";
+    ASSERT_NE(it, cycle->loaded.end()) << "the centre of " << key << " handed nothing over";
     ZRCargoCenter* centre = it->centre;
-    EXPECT_EQ(centre->Name, "Kellerbach: BVK Logistics");
+    EXPECT_EQ(centre->Name, approach.centreName);
     ASSERT_EQ(centre->Spawns.size(), 5u);
     // Within a second of the hand-over the jobs stand on their spots; the job of id 0 leaves
     // spot 1 free for parking, spot 4 has no job.

@@ -76,6 +76,43 @@ TEST_F(TriggerTest, ADisabledColliderLeavesTheZoneItWasIn) {
     EXPECT_EQ(frontLog->events, (std::vector<std::string>{"Begin zone"}));
 }
 
+// A collider destroyed inside a zone (its object, or just the collider) ends its pair: the
+// survivor hears the end once, naming the collider while it is still whole, and nothing after.
+TEST_F(TriggerTest, ADestroyedColliderLeavesTheZoneItWasIn) {
+    for (bool wholeObject : {true, false}) {
+        SCOPED_TRACE(wholeObject ? "the front's object" : "the front collider");
+        zoneLog->events.clear();
+        cartLog->events.clear();
+        body->SetVelocity(Vec3(0));
+        cart->GetTransform().SetPosition(Vec3(-2, 0, 0));  // front collider inside
+        Steps(3);
+        ASSERT_EQ(zoneLog->events, (std::vector<std::string>{"Begin front"}));
+        SceneObject* front = cart->FindChild("front");
+        if (wholeObject) front->Destroy();
+        else front->GetComponent<BoxCollider>()->Destroy();
+        Steps(3);
+        EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"Begin front", "End front"}));
+        // As with a disabled collider, the side that goes hears nothing more.
+        EXPECT_EQ(cartLog->events, (std::vector<std::string>{"Begin zone"}));
+        // A new front for the next round, outside the zone.
+        cart->GetTransform().SetPosition(Vec3(-10, 0, 0));
+        if (wholeObject) front = cart->CreateChild("front");
+        front->GetTransform().SetLocalPosition(Vec3(2, 0, 0));
+        front->AddComponent<BoxCollider>(Vec3(1));
+        Steps(2);
+    }
+}
+
+TEST_F(TriggerTest, ADestroyedZoneLetsGoOfWhatWasInside) {
+    body->SetVelocity(Vec3(0));
+    cart->GetTransform().SetPosition(Vec3(-2, 0, 0));
+    Steps(3);
+    ASSERT_EQ(cartLog->events, (std::vector<std::string>{"Begin zone"}));
+    zone->Destroy();
+    Steps(3);
+    EXPECT_EQ(cartLog->events, (std::vector<std::string>{"Begin zone", "End zone"}));
+}
+
 TEST_F(TriggerTest, LayersThatDoNotCollideDoNotTrigger) {
     zone->SetLayer(5);
     cart->SetLayerRecursively(6);

@@ -90,3 +90,31 @@ TEST_F(GameMapRoutes, EveryCargoCentreAndFuelStationIsReachedFromTheSpawnCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pick-up can offer a full list: from each cargo centre the routes to the others come in at
+// least 15 different lengths, from a few cells to 40 and more.
+TEST_F(GameMapRoutes, EveryCargoCentreReachesTheOthersAtFifteenDistancesAndMore) {
+    const std::set<std::string>& centres = served[ZRDestinationType::ZRDestination3];
+    ASSERT_EQ(centres.size(), 54u);
+    for (const std::string& from : centres) {
+        int32_t fx = 0, fy = 0;
+        ASSERT_TRUE(ZRParseCellKey(from, fx, fy));
+        const ZRCellTemplate* t = ZRCellTemplates::Find(map.cells.Find(from)->prefabid);
+        std::set<int32_t> lengths;
+        for (const std::string& to : centres) {
+            if (to == from) continue;
+            int32_t x = 0, y = 0;
+            ZRParseCellKey(to, x, y);
+            ZRRouteSearch::Route r = search.RouteToCell(fx, fy, t->exits, x, y, kZRAllSides, ZRDestinationType::ZRDestination3);
+            ASSERT_TRUE(r && r->HasPath()) << from << " to " << to;
+            lengths.insert(r->Length());
+        }
+        EXPECT_GE(lengths.size(), 15u) << from;
+        EXPECT_LE(*lengths.begin(), 8) << from;
+        EXPECT_GE(*lengths.rbegin(), 40) << from;
+    }
+}
+
+}  // namespace

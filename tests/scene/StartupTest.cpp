@@ -19,6 +19,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/window/Screen.h"
 #include "scene/BVKGlobals.h"
+#include "scene/EscapeOwner.h"
 #include "scene/ExitBtn.h"
 #include "scene/GameScenes.h"
 #include "scene/IntroManager.h"
@@ -100,6 +101,9 @@ TEST_F(Startup, EscapeDuringTheIntroQuits) {
     script->Tap(5, platform::Key::Escape);
     runtime->Provide<platform::Input>(std::make_unique<platform::Input>(std::move(script)));
     runtime->Scenes().Load(kIntroSceneName);
+    runtime->Step(kFrame);
+    // The intro's Escape is its own: the game's quit dialog leaves it alone.
+    EXPECT_EQ(EscapeOwner::Owner(), runtime->Scenes().FindComponent<IntroManager>());
     for (int frame = 0; frame < 30 && !runtime->QuitRequested(); ++frame) runtime->Step(kFrame);
     EXPECT_TRUE(runtime->QuitRequested());
     EXPECT_EQ(ActiveScene(), "Intro");

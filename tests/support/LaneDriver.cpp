@@ -17,7 +17,7 @@ void LaneDriver::GetInput(float& throttle, float& brake, float& steering, float&
     throttle = brake = steering = handbrake = 0;
     VehicleInputManager* v = truck.Get();
     if (!v) return;
-    steering = LaneSteering(*v);
+    steering = LaneSteering(*v, Choose);
     float speed = v->Velocity();
     if (Stopping) {
         brake = speed > kStoppedSpeed ? 1.0f : 0.0f;

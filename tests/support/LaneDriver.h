@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Ref.h"
+#include "support/LaneSteering.h"
 #include "vehicle/PlayerInput.h"
 
 class VehicleInputManager;
@@ -12,6 +13,8 @@ public:
     float Cruise = 10.0f;
     float CornerSlowdown = 5.0f;
     bool Stopping = false;
+    // Which way to go where the lane branches (the first way when empty).
+    LaneChoice Choose;
 
     void GetInput(float& throttle, float& brake, float& steering, float& handbrake) override;
 };

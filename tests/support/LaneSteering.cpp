@@ -14,12 +14,18 @@ constexpr int kMaxWaypoints = 12;
 constexpr float kFullLockDegrees = 25.0f;
 }  // namespace
 
-float LaneSteering(VehicleInputManager& truck) {
+float LaneSteering(VehicleInputManager& truck, const LaneChoice& choose) {
     platform::Transform& t = truck.GetTransform();
     platform::Vec3 pos = t.Position();
     platform::Vec3 aim = pos + t.Forward() * kLookAhead;
     TrafficWaypoint* w = truck.Waypoint();
-    for (int i = 0; i < kMaxWaypoints && w; ++i, w = w->DestinationAt(0)) {
+    auto next = [&choose](TrafficWaypoint* at) {
+        TrafficWaypoint* first = at->DestinationAt(0);
+        if (!choose || !first || !at->DestinationAt(1)) return first;
+        TrafficWaypoint* chosen = choose(*at);
+        return chosen ? chosen : first;
+    };
+    for (int i = 0; i < kMaxWaypoints && w; ++i, w = next(w)) {
         platform::Vec3 d = w->Transf().Position() - pos;
         d.y = 0;
         if (glm::length(d) > kMinAimDistance && glm::dot(d, t.Forward()) > 0) {

@@ -121,16 +121,21 @@ Rig Light(Scene& s, bool) { return BuildLightTruck(s); }
 
 struct RigCase {
     const char* name;
+    const char* label;
     Rig (*build)(Scene&, bool);
     bool trailer;
     float fiftyMin, fiftyMax;    // s
     float stopMin, stopMax;      // m from 80 km/h
+    float burnMin, burnMax;      // L/100 km at 80 km/h, as multiples of the truck's figure
 };
 
 const RigCase kRigs[] = {
-    // 25 t on 330 kW: a loaded semi needs the better part of half a minute to 50 km/h.
-    {"tractor with loaded trailer", BuildHeavyRig, true, 12, 30, 30, 60},
-    {"light truck", Light, false, 5, 11, 24, 42},
+    // 25 t on 330 kW: a loaded semi needs the better part of half a minute to 50 km/h, and burns
+    // clearly more than the unladen figure.
+    {"tractor with loaded trailer", "Heavy", BuildHeavyRig, true, 12, 30, 30, 60, 1.25f, 2.0f},
+    // The figures are for the unladen truck.
+    {"tractor alone", "Tractor", BuildHeavyRig, false, 6, 16, 20, 45, 0.88f, 1.12f},
+    {"light truck", "Light", Light, false, 5, 11, 24, 42, 0.88f, 1.12f},
 };
 
 const DriveReport& ReportFor(const RigCase& c) {
@@ -175,20 +180,20 @@ TEST_P(FeelTest, StopsFromEightyWithoutLockingAWheel) {
     EXPECT_EQ(r.lockedSteps, 0);
 }
 
-TEST_P(FeelTest, BurnsItsConsumptionFigureAtASteadyEighty) {
+TEST_P(FeelTest, BurnsItsLoadsShareAtASteadyEighty) {
     const DriveReport& r = ReportFor(GetParam());
-    EXPECT_NEAR(r.litresPer100Km, r.figure, r.figure * 0.12f);
-}
-
-TEST_P(FeelTest, TheTrailerStaysHitched) {
-    const DriveReport& r = ReportFor(GetParam());
-    EXPECT_LT(r.maxHitchGap, 0.05f);
+    EXPECT_GE(r.litresPer100Km, r.figure * GetParam().burnMin);
+    EXPECT_LE(r.litresPer100Km, r.figure * GetParam().burnMax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rigs, FeelTest, ::testing::ValuesIn(kRigs),
-                         [](const ::testing::TestParamInfo<RigCase>& i) {
-                             return i.param.trailer ? std::string("Heavy") : std::string("Light");
-                         });
+                         [](const ::testing::TestParamInfo<RigCase>& i) { return std::string(i.param.label); });
+
+TEST(TrailerFeel, TheTrailerStaysHitchedThroughTheWholeDrive) {
+    const DriveReport& r = ReportFor(kRigs[0]);
+    ASSERT_TRUE(kRigs[0].trailer);
+    EXPECT_LT(r.maxHitchGap, 0.05f);
+}
 
 }  // namespace
 }  // namespace vehicle_test

@@ -194,19 +194,23 @@ TEST_F(ManagerTest, SpawnFallsBackForACellWithoutRecordAndForASideWithoutEntry) 
 
 TEST_F(ManagerTest, DestinationTableFillsFourRangesInTableOrderAndStopsAtARangesEnd) {
     MakeManager(BasicKit());
-    auto centre = [](const std::string& name) {
+    auto centre = [](const platform::JsonValue& name) {
         platform::JsonValue list = platform::JsonValue::MakeList();
-        for (platform::JsonValue v : {platform::JsonValue(int64_t{2}), platform::JsonValue(name)}) list.Add(v);
+        for (platform::JsonValue v : {platform::JsonValue(int64_t{2}), name}) list.Add(v);
         platform::JsonValue custom = platform::JsonValue::MakeDict();
         custom.Set("CargoCenter", list);
         return custom;
     };
-    auto addCentre = [&](const std::string& key, int32_t templateId, const std::string& name) {
+    auto addCentre = [&](const std::string& key, int32_t templateId, const platform::JsonValue& name) {
         ZRAssetData a;
         a.prefabid = templateId;
         a.custom = centre(name);
         manager->Cells().GetOrAdd(key).assets.push_back(a);
     };
+    // No text name: no slot (the job cycle would offer a nameless company), and the next centre
+    // takes the slot.
+    addCentre("3_3", 214, platform::JsonValue(int64_t{32}));
+    addCentre("3_4", 214, "");
     addCentre("1_1", 214, "A: first");
     addCentre("-4_2", 210, "Not a destination");
     addCentre("2_0", 214, "A: second");
@@ -232,6 +236,8 @@ TEST_F(ManagerTest, DestinationTableFillsFourRangesInTableOrderAndStopsAtARanges
     EXPECT_FALSE(table.HasCell(38));
     for (int i = 0; i < 7; ++i) EXPECT_EQ(table.Name(47 + i), "C: " + std::to_string(i));
     EXPECT_TRUE(log.Contains("no slot left for cargo centre 'C: 7'"));
+    EXPECT_TRUE(log.Contains("the cargo centre of template 214 at 3_3 has no name"));
+    EXPECT_TRUE(log.Contains("the cargo centre of template 214 at 3_4 has no name"));
     EXPECT_EQ(table.Name(24), "");
 
     // Filling again from the same map gives the same slots.
@@ -271,8 +277,8 @@ TEST_F(ManagerTest, PedestrianSlotsStopWhenOnlyUsedTargetsAreLeftAndTargetsComeB
     ZRCell* other = manager->GetCell(0, 1, 0, -1, ZREast, nullptr);
     ASSERT_EQ(other->NPCTargets().size(), 2u);
     EXPECT_EQ(other->NPCTargets()[0].Get(), target) << "the pooled target is reused";
-    EXPECT_EQ(other->NPCTargets()[0]->NextTargets()[0].Get(), other->NPCTargets()[1].Get());
-    EXPECT_EQ(other->NPCTargets()[1]->NextTargets()[0].Get(), other->NPCTargets()[0].Get());
+    EXPECT_EQ(other->NPCTargets()[0]->NextTargets[0].Get(), other->NPCTargets()[1].Get());
+    EXPECT_EQ(other->NPCTargets()[1]->NextTargets[0].Get(), other->NPCTargets()[0].Get());
     EXPECT_EQ(other->NPCTPs().size(), 1u);
 }
 

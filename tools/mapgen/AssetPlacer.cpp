@@ -153,6 +153,36 @@ std::vector<std::pair<Vec3, float>> Roadside(const ZRCellTemplate& t, float late
     return out;
 }
 
+// Beside the road's centre line (the template's first strip of asphalt), every `spacing` metres
+// on both sides, facing along the road: rails and fences that follow a bending road.
+std::vector<std::pair<Vec3, float>> AlongRoad(const ZRCellTemplate& t, float lateral, float spacing) {
+    std::vector<std::pair<Vec3, float>> out;
+    const ZRSurfaceSpec* road = nullptr;
+    for (const ZRSurfaceSpec& s : t.surfaces)
+        if (s.kind == ZRSurfaceSpec::Kind::Asphalt && s.line.size() >= 2) {
+            road = &s;
+            break;
+        }
+    if (!road) return out;
+    float next = spacing / 2, along = 0;
+    for (size_t i = 0; i + 1 < road->line.size(); ++i) {
+        Vec3 a = road->line[i], b = road->line[i + 1];
+        a.y = b.y = 0;
+        const float len = glm::length(b - a);
+        if (len < 1e-3f) continue;
+        const Vec3 dir = (b - a) / len, across = ZRCellTemplateBuilder::RightOf(dir);
+        for (; next <= along + len; next += spacing) {
+            const Vec3 p = a + dir * (next - along);
+            // The piece's length (its x) along the road.
+            const float yaw = ZRCellTemplateBuilder::YawOf(-across);
+            out.push_back({p + across * lateral, yaw});
+            out.push_back({p - across * lateral, yaw});
+        }
+        along += len;
+    }
+    return out;
+}
+
 void PedestrianTargets(const ZRCellTemplate& t, ZRCellData& record, Rng& rng) {
     const float lateral = ZRCellTemplateBuilder::HalfWidth(1) + 1.25f;
     std::vector<Vec3> spots;
@@ -179,6 +209,33 @@ void PedestrianTargets(const ZRCellTemplate& t, ZRCellData& record, Rng& rng) {
     record.npctargets = targets;
     record.minnpcs = rng.Range(0, 1);
     record.maxnpcs = rng.Range(1, 3);
+}
+
+// Props with behaviour by the road: now and then a breakable fence along a country straight, a
+// tree birds fly up from beside it, and a zebra crossing over a town street.
+void RoadsideProps(const ZRCellTemplate& t, CellPlan& plan, Rng& rng, bool town) {
+    if (t.kind != ZRCellKind::Straight) return;
+    const float lateral = ZRCellTemplateBuilder::HalfWidth(1);
+    if (town) {
+        if (!rng.Chance(0.4)) return;
+        const int32_t side = (t.exits & ZRNorth) ? ZRNorth : ZRWest;
+        const Vec3 axis = -ZRCellTemplateBuilder::Inward(side);
+        const Vec3 at = axis * 18.0f;
+        // Stripes run along the road: the crossing's x is across it.
+        plan.Add(A::kCrossing, at, ZRCellTemplateBuilder::YawOf(axis), 0);
+        return;
+    }
+    if (rng.Chance(0.35)) {
+        const auto spots = Roadside(t, lateral + 6.0f, {rng.Chance(0.5) ? -20.0f : 20.0f});
+        if (!spots.empty() && plan.Free(spots[0].first, 1.0f, 1.0f)) {
+            // Along the road (the fence's length on its x).
+            plan.Add(A::kBreakableFence, spots[0].first, spots[0].second + 90, 5.0f).custom = List({5});
+        }
+    }
+    if (rng.Chance(0.3)) {
+        const auto spots = Roadside(t, lateral + 6.0f, {rng.Chance(0.5) ? -35.0f : 35.0f});
+        if (!spots.empty() && plan.Free(spots[0].first, 1.0f, 1.0f)) plan.Add(A::kBirdSpot, spots[0].first, spots[0].second, 3.2f);
+    }
 }
 
 const int32_t kTownHouses[] = {A::kSmallHouse, A::kGabledHouse, A::kApartments, A::kShop, A::kOffice, A::kSmallHouse};
@@ -252,6 +309,7 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
         }
         for (int i = 0; i < 4; ++i) plan.Scatter(kTrees[rng.Range(2, 4)], 2.5f, 2, false);
         PedestrianTargets(t, record, rng);
+        RoadsideProps(t, plan, rng, true);
         return;
     }
 
@@ -260,8 +318,7 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
         if (IsJunction(t.kind))
             for (const auto& [p, yaw] : Roadside(t, 14, {-40, 40})) plan.Add(A::kDirectionSign, p, yaw, 2);
         if (t.kind == ZRCellKind::Ramp)
-            for (const auto& [p, yaw] : Roadside(t, 10.2f, {-48, -48, -36, -36, -24, -24, -12, -12, 0, 0, 12, 12, 24, 24, 36, 36, 48, 48}))
-                plan.Add(A::kGuardRail, p, yaw + 90, 0.2f);
+            for (const auto& [p, yaw] : AlongRoad(t, 10.2f, 12)) plan.Add(A::kGuardRail, p, yaw, 0.2f);
         if (t.kind == ZRCellKind::Straight && rng.Chance(0.3))
             for (const auto& [p, yaw] : Roadside(t, 13, {-20})) plan.Add(A::kSpeedSign, p, yaw, 0.5f);
         for (int i = 0; i < 10; ++i) plan.Scatter(kTrees[rng.Range(0, 3)], 3, 6, false);
@@ -297,4 +354,5 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
     if (t.kind == ZRCellKind::Straight && rng.Chance(0.15))
         for (const auto& [p, yaw] : Roadside(t, 7, {30})) plan.Add(A::kSpeedSign, p, yaw, 0.5f);
     if (t.kind == ZRCellKind::DeadEnd) plan.Scatter(A::kStoneWall, 5.2f, 4, true, 12);
+    RoadsideProps(t, plan, rng, false);
 }

@@ -79,11 +79,13 @@ bool ParseMapDescription(const std::string& text, MapDescription& out, std::stri
             else
                 out.version = n[0];
         } else if (cmd == "road" || cmd == "highway") {
-            const size_t count = w.size() - 1;
-            if (count < 4 || count % 2 != 0 || !ints(1, count)) return fail(cmd + " x y x y ...");
+            const bool winding = w.size() > 1 && w[1] == "winding";
+            const size_t first = winding ? 2 : 1, count = w.size() - first;
+            if (count < 4 || count % 2 != 0 || !ints(first, count)) return fail(cmd + " [winding] x y x y ...");
             MapDescription::Road r;
             r.lanes = cmd == "highway" ? 2 : 1;
             r.line = number;
+            r.winding = winding;
             for (size_t i = 0; i < n.size(); i += 2) r.points.push_back({n[i], n[i + 1]});
             out.roads.push_back(r);
         } else if (cmd == "town") {
@@ -110,11 +112,12 @@ bool ParseMapDescription(const std::string& text, MapDescription& out, std::stri
         } else if (cmd == "fuel") {
             if (w.size() != 4 || !ints(1, 2) || !Side(w[3])) return fail("fuel x y SIDE");
             out.fuel.push_back({{n[0], n[1]}, Side(w[3]), number});
-        } else if (cmd == "roundabout" || cmd == "overpass" || cmd == "spawn") {
+        } else if (cmd == "roundabout" || cmd == "overpass" || cmd == "spawn" || cmd == "bus") {
             if (w.size() != 3 || !ints(1, 2)) return fail(cmd + " x y");
             MapDescription::Marked m{{n[0], n[1]}, 0, number};
             if (cmd == "roundabout") out.roundabouts.push_back(m);
             else if (cmd == "overpass") out.overpasses.push_back(m);
+            else if (cmd == "bus") out.buses.push_back(m);
             else out.spawn = m;
         } else {
             return fail("unknown command \"" + cmd + "\"");

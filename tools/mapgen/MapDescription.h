@@ -13,6 +13,7 @@ struct MapDescription {
         int lanes = 1;
         std::vector<Point> points;
         int line = 0;
+        bool winding = false;  // its straight cells bend and swing; diagonal runs become staircases
     };
     struct Town {
         std::string name;
@@ -44,7 +45,7 @@ struct MapDescription {
     std::vector<Town> towns;
     std::vector<Hill> hills;
     std::vector<Cargo> cargo;
-    std::vector<Marked> fuel, roundabouts, overpasses;
+    std::vector<Marked> fuel, roundabouts, overpasses, buses;
     std::optional<Marked> spawn;
 };
 

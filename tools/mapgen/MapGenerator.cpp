@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AssetPlacer.h"
+#include "Rng.h"
 #include "JunctionSignals.h"
 #include "ZR/ZRCellKey.h"
 #include "ZR/templates/ZRCellTemplates.h"
@@ -40,14 +41,16 @@ bool MapGenerator::Rasterise(std::string& error) {
     }
     for (const MapDescription::Road& r : roads) {
         for (size_t i = 0; i + 1 < r.points.size(); ++i) {
-            MapDescription::Point a = r.points[i], b = r.points[i + 1];
-            if (a.x != b.x && a.y != b.y) {
-                error = Line(r.line) + "a road runs along the grid: (" + std::to_string(a.x) + ", " + std::to_string(a.y) +
-                        ") to (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ") is diagonal";
-                return false;
-            }
+            const MapDescription::Point start = r.points[i], b = r.points[i + 1];
+            MapDescription::Point a = start;
+            const int64_t spanX = std::abs(b.x - start.x), spanY = std::abs(b.y - start.y);
             while (a.x != b.x || a.y != b.y) {
-                int32_t nx = a.x + (b.x > a.x) - (b.x < a.x), ny = a.y + (b.y > a.y) - (b.y < a.y);
+                // Along the grid; a diagonal run steps across and along by turns, keeping to its line.
+                const int64_t doneX = std::abs(a.x - start.x), doneY = std::abs(a.y - start.y);
+                const bool stepX = a.x != b.x && (a.y == b.y || doneX * spanY <= doneY * spanX);
+                int32_t nx = a.x, ny = a.y;
+                if (stepX) nx += b.x > a.x ? 1 : -1;
+                else ny += b.y > a.y ? 1 : -1;
                 if (nx < 0 || ny < 0 || nx >= _d.width || ny >= _d.height || a.x < 0 || a.y < 0 || a.x >= _d.width || a.y >= _d.height) {
                     error = Line(r.line) + "the road leaves the map at " + CellName(nx, ny);
                     return false;
@@ -64,6 +67,7 @@ bool MapGenerator::Rasterise(std::string& error) {
                     }
                     cell->lanes[idx] = r.lanes;
                     cell->lines[idx] = r.line;
+                    cell->winding |= r.winding;
                 }
                 a = {nx, ny};
             }
@@ -99,6 +103,8 @@ bool MapGenerator::MarkFeatures(std::string& error) {
         if (!mark(m, Feature::Roundabout, -1, "a roundabout")) return false;
     for (const auto& m : _d.overpasses)
         if (!mark(m, Feature::Overpass, -1, "a flyover junction")) return false;
+    for (const auto& m : _d.buses)
+        if (!mark(m, Feature::Bus, -1, "a bus terminal")) return false;
     if (_d.spawn && !mark(*_d.spawn, Feature::Spawn, -1, "the spawn")) return false;
     return true;
 }
@@ -117,7 +123,7 @@ bool MapGenerator::Heights(std::string& error) {
             if (!other) continue;
             const int32_t diff = other->altitude - cell.altitude;
             if (diff == 0 || diff < 0) {
-                if (diff < -ZRCellTemplates::kRampRise) {
+                if (diff < -ZRCellTemplates::kSteepRampRise) {
                     error = Line(cell.lines[s]) + "the step between " + CellName(key.first, key.second) + " and " +
                             CellName(nx, ny) + " is more than one ramp";
                     return false;
@@ -126,13 +132,14 @@ bool MapGenerator::Heights(std::string& error) {
             }
             const int o = ZRSideIndex(GetOppositeDirection(kZRSideOrder[s]));
             const int open = (cell.lanes[0] > 0) + (cell.lanes[1] > 0) + (cell.lanes[2] > 0) + (cell.lanes[3] > 0);
-            if (diff != ZRCellTemplates::kRampRise || open != 2 || !cell.lanes[o] || cell.rampSide != 0 ||
-                cell.feature != Feature::None) {
+            const bool rampStep = diff == ZRCellTemplates::kRampRise || diff == ZRCellTemplates::kSteepRampRise;
+            if (!rampStep || open != 2 || !cell.lanes[o] || cell.rampSide != 0 || cell.feature != Feature::None) {
                 error = Line(cell.lines[s]) + CellName(key.first, key.second) + " climbs to " + CellName(nx, ny) +
                         " but can't be a ramp (it must be a plain straight road one ramp below)";
                 return false;
             }
             cell.rampSide = kZRSideOrder[s];
+            cell.rampRise = diff;
         }
     }
     return true;
@@ -166,6 +173,8 @@ bool MapGenerator::PickTemplates(std::string& error) {
                 site = _d.fuel[cell.featureIndex].side;
             } else if (cell.feature == Feature::Spawn) {
                 kind = ZRCellKind::SpawnCell;
+            } else if (cell.feature == Feature::Bus) {
+                kind = ZRCellKind::BusTerminal;
             }
         } else if (open == 3) {
             kind = maxLanes == 1 ? ZRCellKind::TJunction
@@ -176,9 +185,29 @@ bool MapGenerator::PickTemplates(std::string& error) {
         const bool anyStyle = kind == ZRCellKind::DeadEnd || kind == ZRCellKind::Ramp || kind == ZRCellKind::CargoCell ||
                               kind == ZRCellKind::FuelStationCell || kind == ZRCellKind::SpawnCell ||
                               kind == ZRCellKind::Roundabout || kind == ZRCellKind::Cross;
+        // A winding road's straight pieces and grades bend, as the cell's own dice say.
+        ZRRoadBend bend = ZRRoadBend::None;
+        if (cell.winding && cell.feature == Feature::None && style != ZRRoadStyle::Town &&
+            (kind == ZRCellKind::Straight || kind == ZRCellKind::Ramp)) {
+            Rng dice(Rng::Mix(_d.seed ^ 0xBE4Du, (static_cast<uint64_t>(static_cast<uint32_t>(key.first)) << 32) |
+                                                   static_cast<uint32_t>(key.second)));
+            if (dice.Chance(kBendShare)) {
+                // Country straights also S-bend, or swing far out of the cell's middle.
+                const bool country = kind == ZRCellKind::Straight && style == ZRRoadStyle::Country;
+                const ZRRoadBend choices[] = {ZRRoadBend::Left, ZRRoadBend::Right, ZRRoadBend::SLeft, ZRRoadBend::SRight};
+                const int choice = dice.Range(0, country ? 4 : 1);
+                if (choice == 4) {
+                    kind = ZRCellKind::CustomOrigin;
+                } else {
+                    bend = choices[choice];
+                    if (kind == ZRCellKind::Straight) kind = ZRCellKind::Bend;
+                }
+            }
+        }
         const ZRCellTemplate* pick = nullptr;
         for (const ZRCellTemplate& t : ZRCellTemplates::All()) {
-            if (t.kind != kind || t.exits != exits) continue;
+            if (t.kind != kind || t.exits != exits || t.bend != bend) continue;
+            if (kind == ZRCellKind::Ramp && t.rise != static_cast<float>(cell.rampRise)) continue;
             bool lanesMatch = true;
             for (int s = 0; s < 4; ++s) lanesMatch &= static_cast<int>(t.entries[s].size()) == cell.lanes[s];
             if (!lanesMatch) continue;

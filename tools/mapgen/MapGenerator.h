@@ -12,7 +12,9 @@
 // and pedestrian targets, and writes the records.
 class MapGenerator {
 public:
-    enum class Feature { None, Cargo, Fuel, Roundabout, Overpass, Spawn };
+    enum class Feature { None, Cargo, Fuel, Roundabout, Overpass, Spawn, Bus };
+    // Fraction of a winding road's straight cells that bend.
+    static constexpr double kBendShare = 0.7;
     struct GridCell {
         int lanes[4] = {0, 0, 0, 0};  // per side, order North, South, West, East
         int lines[4] = {0, 0, 0, 0};  // description line that made each side, for messages
@@ -22,6 +24,8 @@ public:
         int featureIndex = -1;
         int32_t templateId = 0;
         int32_t rampSide = 0;
+        int32_t rampRise = 0;
+        bool winding = false;  // on a winding road: its straight pieces bend
     };
     struct Figures {
         int cells = 0, cargoCentres = 0, fuelStations = 0, junctions = 0, roundabouts = 0, ramps = 0, deadEnds = 0,

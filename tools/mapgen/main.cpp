@@ -1,12 +1,14 @@
 // Generates the game's map from its description:
-//   mapgen [--description FILE] [--out FILE] [--check]
-// --check compares the result with the file instead of writing it (exit 1 when they differ).
+//   mapgen [--description FILE] [--out FILE] [--check] [--overview]
+// --check compares the result with the file instead of writing it (exit 1 when they differ);
+// --overview prints the map as text (see MapOverview.h).
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "MapDescription.h"
 #include "MapGenerator.h"
+#include "MapOverview.h"
 #include "ZR/ZRMapWriter.h"
 #include "platform/files/DataFolder.h"
 
@@ -20,13 +22,14 @@
 int main(int argc, char** argv) {
     std::string description = std::string(HAULAGE_ASSET_DIR) + "/maps/world.txt";
     std::string out = std::string(HAULAGE_ASSET_DIR) + "/maps/map.json";
-    bool check = false;
+    bool check = false, overview = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--description") && i + 1 < argc) description = argv[++i];
         else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
         else if (!std::strcmp(argv[i], "--check")) check = true;
+        else if (!std::strcmp(argv[i], "--overview")) overview = true;
         else {
-            std::fprintf(stderr, "usage: mapgen [--description FILE] [--out FILE] [--check]\n");
+            std::fprintf(stderr, "usage: mapgen [--description FILE] [--out FILE] [--check] [--overview]\n");
             return 2;
         }
     }
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
                 "%d assets, %d pedestrian targets\n",
                 f.cells, f.cargoCentres, f.fuelStations, f.junctions, f.roundabouts, f.ramps, f.deadEnds, f.assets,
                 f.pedestrianTargets);
+    if (overview) std::fputs(MapOverview(generator.Map()).c_str(), stdout);
     if (check) {
         std::optional<std::string> existing = platform::ReadTextFile(out);
         if (!existing || *existing != json) {

@@ -195,7 +195,9 @@ struct PhysicsWorld::Impl {
     int ObjectLayer(const btCollisionObject* o) const;
 
     // Events.
-    void ForgetPairsOf(ColliderProxy& c);
+    // Drops the collider's pairs; the survivors of its trigger pairs go to `tellNow` when given,
+    // else they hear the end in the next step.
+    void ForgetPairsOf(ColliderProxy& c, std::vector<Ref<Collider>>* tellNow = nullptr);
     void ForgetContactPairsOfObject(uint64_t objectId);
     void CollectEvents();
     ColliderProxy* ColliderOf(const btCollisionObject* o, int childIndex) const;

@@ -9,13 +9,15 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/ScreenCanvas.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShaders.h"
 
 namespace platform {
 
 namespace {
 constexpr int kVertexFloats = 12;    // position 3, normal 3, uv 2, colour 4
-constexpr int kInstanceFloats = 33;  // model matrix 16, normal matrix 9, tint 4, glow 3 + unlit 1
+constexpr int kInstanceFloats = 37;  // model matrix 16, normal matrix 9, tint 4, glow 3 + unlit 1,
+                                     // ambient 3 + receives shadows 1
 constexpr int kCanvasFloats = 8;     // position 2, uv 2, colour 4
 }  // namespace
 
@@ -53,48 +55,6 @@ struct GlRenderTarget : GlTexture {
 
 namespace {
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string("shader compile failed: ") + log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-GLuint Link(const char* vs, const char* fs, std::string& error) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
-    if (!v) return 0;
-    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
-    if (!f) {
-        glDeleteShader(v);
-        return 0;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error = std::string("shader link failed: ") + log;
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
-
 template <class T, class Make>
 T* EnsureResource(std::shared_ptr<GpuResource>& slot, const std::shared_ptr<GlBackend::Graveyard>& owner,
                   Make make) {
@@ -131,16 +91,21 @@ bool GlBackend::Init(std::string& error) {
                 std::to_string(epoxy_gl_version() % 10);
         return false;
     }
-    _surfaceProgram = Link(glsl::kSurfaceVertex, glsl::kSurfaceFragment, error);
+    _surfaceProgram = LinkGlProgram(glsl::kSurfaceVertex, glsl::kSurfaceFragment, error);
     if (!_surfaceProgram) return false;
-    _canvasProgram = Link(glsl::kCanvasVertex, glsl::kCanvasFragment, error);
+    _canvasProgram = LinkGlProgram(glsl::kCanvasVertex, glsl::kCanvasFragment, error);
     if (!_canvasProgram) return false;
+    _shadowProgram = LinkGlProgram(glsl::kShadowVertex, glsl::kShadowFragment, error);
+    if (!_shadowProgram) return false;
+    _shadowViewProj = glGetUniformLocation(_shadowProgram, "uViewProj");
+    if (!_post.Init(error)) return false;
 
     auto u = [&](const char* name) { return glGetUniformLocation(_surfaceProgram, name); };
-    _u = {u("uViewProj"), u("uUvST"),
-          u("uHasTex"),   u("uTex"),      u("uCamPos"),     u("uAmbient"),   u("uHasSun"),
-          u("uSunDir"),   u("uSunColor"), u("uPointCount"), u("uPointPos"),  u("uPointColor"),
-          u("uPointRange"), u("uFog"),    u("uFogColor"),   u("uFogRange")};
+    _u = {u("uViewProj"),    u("uUvST"),        u("uHasTex"),      u("uTex"),         u("uCamPos"),
+          u("uHasSun"),      u("uSunDir"),      u("uSunColor"),    u("uPointCount"),  u("uPointPos"),
+          u("uPointColor"),  u("uPointRange"),  u("uFog"),         u("uFogColor"),    u("uFogRange"),
+          u("uShadowOn"),    u("uShadowMatrix"), u("uShadowOffset"), u("uShadowMap"), u("uShadowSphere"),
+          u("uShadowTexel")};
     _canvasScreen = glGetUniformLocation(_canvasProgram, "uScreen");
     _canvasTex = glGetUniformLocation(_canvasProgram, "uTex");
 
@@ -180,6 +145,11 @@ GlBackend::~GlBackend() {
     _graveyard.reset();
     glDeleteProgram(_surfaceProgram);
     glDeleteProgram(_canvasProgram);
+    glDeleteProgram(_shadowProgram);
+    if (_shadowMap.fbo) {
+        glDeleteFramebuffers(1, &_shadowMap.fbo);
+        glDeleteTextures(1, &_shadowMap.depth);
+    }
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteBuffers(1, &_canvasBuffer);
     glDeleteVertexArrays(1, &_canvasVao);
@@ -303,7 +273,7 @@ GlMesh* GlBackend::EnsureMesh(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     // Per-instance matrices come from the shared instance buffer, pointed at per batch.
-    for (int a = 4; a <= 12; ++a) {
+    for (int a = 4; a <= 13; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -336,8 +306,13 @@ GLuint GlBackend::EnsureTexture(const Texture& t) {
         }
     }
     GLint filter = t.Filter() == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    GLint minFilter = filter;
+    if (t.Mipmaps()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        minFilter = t.Filter() == TextureFilter::Nearest ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
+    }
     GLint wrap = t.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -374,37 +349,22 @@ void GlBackend::ApplyMaterial(const Material& m) {
     else glEnable(GL_CULL_FACE);
 }
 
-void GlBackend::DrawPass(const PassData& pass, const DrawItem* items, size_t count, RenderStats& stats) {
-    int tw = 0, th = 0;
-    BindTarget(pass.target, tw, th);
-    glViewport(pass.viewport[0], pass.viewport[1], pass.viewport[2], pass.viewport[3]);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(pass.viewport[0], pass.viewport[1], pass.viewport[2], pass.viewport[3]);
-    glDepthMask(GL_TRUE);
-    if (pass.clear == Camera::Clear::ColorAndDepth) {
-        glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (pass.clear == Camera::Clear::DepthOnly) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    if (count == 0) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-
-    // Every instance's matrices in one upload.
-    _instanceData.resize(count * kInstanceFloats);
+void GlBackend::UploadInstances(const DrawItem* items, size_t count, bool matricesOnly) {
+    _instanceData.assign(count * kInstanceFloats, 0.0f);
     for (size_t i = 0; i < count; ++i) {
         float* d = &_instanceData[i * kInstanceFloats];
         const Mat4& m = items[i].model;
         std::memcpy(d, &m[0][0], 16 * sizeof(float));
+        if (matricesOnly) continue;
         glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
         std::memcpy(d + 16, &n[0][0], 9 * sizeof(float));
         const Material& mat = *items[i].material;
         const Color& c = mat.GetColor();
         const Color& e = mat.EmissiveColor();
         float k = mat.EmissiveIntensity();
-        const float extra[8] = {c.r, c.g, c.b, c.a, e.r * k, e.g * k, e.b * k, mat.Unlit() ? 1.0f : 0.0f};
+        const Vec3& a = items[i].ambient;
+        const float extra[12] = {c.r, c.g, c.b, c.a, e.r * k, e.g * k, e.b * k, mat.Unlit() ? 1.0f : 0.0f,
+                                 a.x, a.y, a.z, items[i].receiveShadows ? 1.0f : 0.0f};
         std::memcpy(d + 25, extra, sizeof extra);
     }
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
@@ -414,12 +374,104 @@ void GlBackend::DrawPass(const PassData& pass, const DrawItem* items, size_t cou
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
+}
 
+void GlBackend::PointInstances(size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    size_t base = first * kInstanceFloats * sizeof(float);
+    for (int c = 0; c < 4; ++c)
+        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+    for (int c = 0; c < 3; ++c)
+        glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
+    for (int c = 0; c < 3; ++c)
+        glVertexAttribPointer(11 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + (25 + c * 4) * sizeof(float)));
+}
+
+void GlBackend::DrawShadowMap(const ShadowData& shadow, const DrawItem* items, size_t count, RenderStats& stats) {
+    int size = shadow.resolution;
+    if (!_shadowMap.fbo || _shadowMap.size != size) {
+        if (!_shadowMap.fbo) {
+            glGenFramebuffers(1, &_shadowMap.fbo);
+            glGenTextures(1, &_shadowMap.depth);
+        }
+        glBindTexture(GL_TEXTURE_2D, _shadowMap.depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadowMap.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.depth, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        _shadowMap.size = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowMap.fbo);
+    glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (count == 0) return;
+
+    UploadInstances(items, count, true);
+    glUseProgram(_shadowProgram);
+    glUniformMatrix4fv(_shadowViewProj, 1, GL_FALSE, &shadow.viewProjection[0][0]);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 2.0f);
+    glCullFace(GL_FRONT);
+    bool culling = false, frontCw = true;
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    size_t i = 0;
+    while (i < count) {
+        const DrawItem& first = items[i];
+        bool twoSided = first.material->DoubleSided();
+        size_t j = i + 1;
+        while (j < count && items[j].mesh == first.mesh && items[j].submesh == first.submesh &&
+               items[j].mirrored == first.mirrored && items[j].material->DoubleSided() == twoSided)
+            ++j;
+        if (culling == twoSided) {
+            culling = !twoSided;
+            if (culling) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+        }
+        if (frontCw == first.mirrored) {
+            frontCw = !first.mirrored;
+            glFrontFace(frontCw ? GL_CW : GL_CCW);
+        }
+        Mesh::Submesh sub = first.mesh->GetSubmesh(first.submesh);
+        if (sub.indexCount > 0) {
+            glBindVertexArray(EnsureMesh(*first.mesh)->vao);
+            PointInstances(i);
+            GLsizei instances = static_cast<GLsizei>(j - i);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
+                                    instances);
+            ++stats.drawCalls;
+            stats.triangles += static_cast<int64_t>(sub.indexCount / 3) * instances;
+        }
+        i = j;
+    }
+    stats.shadowCasters += static_cast<int>(count);
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+}
+
+void GlBackend::SetPassUniforms(const PassData& pass) {
     glUseProgram(_surfaceProgram);
     Mat4 vp = pass.projection * pass.view;
     glUniformMatrix4fv(_u.viewProj, 1, GL_FALSE, &vp[0][0]);
     glUniform3fv(_u.camPos, 1, &pass.cameraPosition[0]);
-    glUniform3fv(_u.ambient, 1, &pass.ambient[0]);
     glUniform1i(_u.hasSun, pass.hasSun ? 1 : 0);
     glUniform3fv(_u.sunDir, 1, &pass.sunDirection[0]);
     glUniform3fv(_u.sunColor, 1, &pass.sunColor[0]);
@@ -439,7 +491,23 @@ void GlBackend::DrawPass(const PassData& pass, const DrawItem* items, size_t cou
     glUniform3fv(_u.fogColor, 1, &pass.fogColor[0]);
     glUniform2f(_u.fogRange, pass.fogStart, pass.fogEnd);
     glUniform1i(_u.tex, 0);
+    glUniform1i(_u.shadowMap, 1);
+    const ShadowData* shadow = pass.shadow && _shadowMap.fbo ? pass.shadow : nullptr;
+    glUniform1i(_u.shadowOn, shadow ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap.depth);
+    glActiveTexture(GL_TEXTURE0);
+    if (shadow) {
+        glUniformMatrix4fv(_u.shadowMatrix, 1, GL_FALSE, &shadow->viewProjection[0][0]);
+        glUniform1f(_u.shadowOffset, shadow->normalOffset);
+        glUniform4f(_u.shadowSphere, shadow->centre.x, shadow->centre.y, shadow->centre.z, shadow->radius);
+        glUniform2f(_u.shadowTexel, 0.75f / static_cast<float>(shadow->resolution), shadow->strength);
+    }
+}
 
+void GlBackend::DrawItems(const PassData& pass, const DrawItem* items, size_t count, RenderStats& stats) {
+    UploadInstances(items, count, false);
+    SetPassUniforms(pass);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
@@ -473,20 +541,8 @@ void GlBackend::DrawPass(const PassData& pass, const DrawItem* items, size_t cou
         }
         Mesh::Submesh sub = first.mesh->GetSubmesh(first.submesh);
         if (sub.indexCount > 0) {
-            GlMesh* gm = EnsureMesh(*first.mesh);
-            glBindVertexArray(gm->vao);
-            glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-            const GLsizei stride = kInstanceFloats * sizeof(float);
-            size_t base = i * kInstanceFloats * sizeof(float);
-            for (int c = 0; c < 4; ++c)
-                glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
-            for (int c = 0; c < 3; ++c)
-                glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<void*>(base + (16 + c * 3) * sizeof(float)));
-            for (int c = 0; c < 2; ++c)
-                glVertexAttribPointer(11 + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<void*>(base + (25 + c * 4) * sizeof(float)));
+            glBindVertexArray(EnsureMesh(*first.mesh)->vao);
+            PointInstances(i);
             GLsizei instances = static_cast<GLsizei>(j - i);
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
@@ -499,15 +555,46 @@ void GlBackend::DrawPass(const PassData& pass, const DrawItem* items, size_t cou
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
+    glFrontFace(GL_CW);
 }
 
-void GlBackend::DrawCanvas(const ScreenCanvas& canvas, int width, int height) {
+void GlBackend::DrawPass(const PassData& pass, const DrawItem* items, size_t count, RenderStats& stats) {
+    int tw = 0, th = 0;
+    GLuint target = BindTarget(pass.target, tw, th);
+    const int* vp = pass.viewport;
+    const bool effects = pass.effects.Count() > 0;
+    if (effects) {
+        // Drawn offscreen first; a camera that clears nothing draws over what is there.
+        bool keep = pass.clear != Camera::Clear::ColorAndDepth;
+        _post.Begin(vp[2], vp[3], keep ? target : 0, vp);
+    } else {
+        glViewport(vp[0], vp[1], vp[2], vp[3]);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vp[0], vp[1], vp[2], vp[3]);
+    }
+    glDepthMask(GL_TRUE);
+    if (pass.clear == Camera::Clear::ColorAndDepth) {
+        glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (pass.clear == Camera::Clear::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (count > 0) DrawItems(pass, items, count, stats);
+    if (effects) {
+        _post.Finish(pass.effects, target, vp);
+        stats.imageEffects += pass.effects.Count();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (pass.overlay) DrawCanvas(*pass.overlay, pass.target, tw, th);
+}
+
+void GlBackend::DrawCanvas(const ScreenCanvas& canvas, const Texture* target, int width, int height) {
     const auto& quads = canvas.Quads();
     if (quads.empty()) return;
-    EnsureScreen(std::max(1, width), std::max(1, height));
-    glBindFramebuffer(GL_FRAMEBUFFER, _screen.fbo);
-    glViewport(0, 0, _screen.width, _screen.height);
+    if (!target) EnsureScreen(std::max(1, width), std::max(1, height));
+    int tw = 0, th = 0;
+    BindTarget(target, tw, th);
+    glViewport(0, 0, tw, th);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -534,7 +621,7 @@ void GlBackend::DrawCanvas(const ScreenCanvas& canvas, int width, int height) {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _canvasData.data());
     glUseProgram(_canvasProgram);
-    glUniform2f(_canvasScreen, static_cast<float>(_screen.width), static_cast<float>(_screen.height));
+    glUniform2f(_canvasScreen, static_cast<float>(tw), static_cast<float>(th));
     glUniform1i(_canvasTex, 0);
     glActiveTexture(GL_TEXTURE0);
 

@@ -7,12 +7,15 @@
 
 #include "platform/render/RenderBackend.h"
 #include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/GlPostEffects.h"
 
 namespace platform {
 
 // The OpenGL 3.3 core backend, in a window's context or an offscreen one. Every frame is drawn
 // into an offscreen "screen" framebuffer, shown in the window at the end of the frame, so the
-// picture can be read back at any time.
+// picture can be read back at any time. The sun's shadow map is a depth texture drawn with
+// front faces culled (so closed meshes cast with their far side and flat ground casts nothing)
+// and read with filtered depth comparison.
 class GlBackend : public RenderBackend {
 public:
     // nullptr and error when the context can't run our shaders.
@@ -23,8 +26,9 @@ public:
     std::string DeviceName() const override { return _deviceName; }
     bool HasPixels() const override { return true; }
     void BeginFrame(int width, int height) override;
+    void DrawShadowMap(const ShadowData& shadow, const DrawItem* items, size_t count, RenderStats& stats) override;
     void DrawPass(const PassData& pass, const DrawItem* items, size_t count, RenderStats& stats) override;
-    void DrawCanvas(const ScreenCanvas& canvas, int width, int height) override;
+    void DrawCanvas(const ScreenCanvas& canvas, const Texture* target, int width, int height) override;
     void EndFrame() override;
     bool ReadPixels(const Texture* target, int x, int y, int width, int height, uint8_t* out) override;
 
@@ -48,13 +52,25 @@ private:
     struct GlRenderTarget* EnsureRenderTarget(const Texture& texture);
     void BuryDead();
     void ApplyMaterial(const Material& m);
+    void SetPassUniforms(const PassData& pass);
+    void DrawItems(const PassData& pass, const DrawItem* items, size_t count, RenderStats& stats);
+    // Uploads the items' per-instance data (matrices, colours, light) in one go.
+    void UploadInstances(const DrawItem* items, size_t count, bool matricesOnly);
+    // Points the instance attributes of a bound mesh at item `first` of the upload.
+    void PointInstances(size_t first);
     // Materials that differ only in colour, glow or lighting draw together.
     static bool SameState(const Material& a, const Material& b);
 
     std::unique_ptr<GlContext> _context;
     std::shared_ptr<Graveyard> _graveyard;
     Target _screen;
-    GLuint _surfaceProgram = 0, _canvasProgram = 0;
+    GLuint _surfaceProgram = 0, _canvasProgram = 0, _shadowProgram = 0;
+    GLint _shadowViewProj = -1;
+    struct ShadowMap {
+        GLuint fbo = 0, depth = 0;
+        int size = 0;
+    } _shadowMap;
+    GlPostEffects _post;
     GLuint _instanceBuffer = 0;
     size_t _instanceCapacity = 0;
     GLuint _canvasVao = 0, _canvasBuffer = 0;
@@ -64,8 +80,9 @@ private:
     std::vector<float> _canvasData;
 
     struct SurfaceUniforms {
-        GLint viewProj, uvST, hasTex, tex, camPos, ambient, hasSun, sunDir, sunColor,
-            pointCount, pointPos, pointColor, pointRange, fog, fogColor, fogRange;
+        GLint viewProj, uvST, hasTex, tex, camPos, hasSun, sunDir, sunColor, pointCount, pointPos, pointColor,
+            pointRange, fog, fogColor, fogRange, shadowOn, shadowMatrix, shadowOffset, shadowMap, shadowSphere,
+            shadowTexel;
     } _u{};
     GLint _canvasScreen = -1, _canvasTex = -1;
     std::string _deviceName;

@@ -1,0 +1,8 @@
+#pragma once
+
+// Gives the world's prop templates their behaviour: the bird tree its bird spot, the fence its
+// breakable pieces, the crossing its volume.
+class PropPrefabs {
+public:
+    static void UseForPropTemplates();
+};

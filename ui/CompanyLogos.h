@@ -1,0 +1,20 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/render/Color.h"
+
+// The destination companies' logos: the fixed table from a company's name to its logo sprite,
+// shared by the job destination picker and the GPS menu.
+namespace CompanyLogos {
+
+constexpr const char* kNoLogo = "Empty";
+
+const std::map<std::string, std::string>& CompanyToIcon();
+// The logo of a destination name ("Passau: Epic Logistics" is the company after the colon), or
+// "Empty" for a company the table lacks.
+std::string FindSpriteName(const std::string& name);
+// The colour a logo shows in while the HUD has no picture for it: one per sprite, grey for none.
+platform::Color LogoColor(const std::string& spriteName);
+
+}  // namespace CompanyLogos

@@ -1,0 +1,414 @@
+#include "ui/WelcomeSheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "data/APIManager.h"
+#include "data/EngineProperties.h"
+#include "data/GameDataProperties.h"
+#include "data/KVTools.h"
+#include "data/LocalPlayer.h"
+#include "data/VehicleProperties.h"
+#include "platform/core/SceneObject.h"
+#include "platform/log/Log.h"
+#include "platform/paths/PathAnimator.h"
+#include "platform/ui/UiAudio.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiLabel.h"
+#include "scene/BVKGlobals.h"
+#include "scene/Sheet_913_manager.h"
+#include "scene/WorldScene.h"
+#include "ui/GarageSheet.h"
+#include "ui/MenuSheetManager.h"
+#include "ui/MessageManager.h"
+#include "ui/RatePrompt.h"
+
+using platform::JsonType;
+using platform::JsonValue;
+
+namespace {
+const platform::Color kFuelGood = platform::Color::White();
+const platform::Color kFuelLow{1.0f, 0.85f, 0.15f, 1};
+const platform::Color kFuelCritical{1.0f, 0.25f, 0.2f, 1};
+
+float PathTime(const platform::Ref<platform::PathAnimator>& path) { return path ? path->PathTime() : 0; }
+
+// A whole number of the answer (either width), or nothing.
+std::optional<int32_t> WholeNumber(const JsonValue& v) {
+    if (v.Type() == JsonType::Int) return v.AsInt();
+    if (v.Type() == JsonType::Long) return static_cast<int32_t>(v.AsLong());
+    return std::nullopt;
+}
+
+std::optional<std::string> TextOrNone(const JsonValue& dict, const char* key) {
+    JsonValue v = dict.Get(key);
+    return v.Type() == JsonType::String ? std::optional<std::string>(v.AsString()) : std::nullopt;
+}
+}  // namespace
+
+VehicleProperties* WelcomeSheet::CurrentVehicle() const {
+    GameDataProperties* catalogue = _data.Get();
+    return catalogue && _local ? catalogue->GetVehicle(_local->VehicleID) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page
+
+void WelcomeSheet::ActivateSheet() {
+    UpdateFunds();
+    BVKMenuSheet::ActivateSheet();
+    UpdateFuelUI(CurrentVehicle());
+}
+
+void WelcomeSheet::OnFadeInCompleted() {
+    BVKMenuSheet::OnFadeInCompleted();
+    if (!_local) return;
+    if (gbFirstTime) {
+        gbFirstTime = false;
+        if (!_local->ActiveProfile().Saved()) {
+            SaveProfile(_local->ActiveProfile());
+            return;
+        }
+        Introduce();
+    } else if (!_local->Online()) {
+        Introduce();
+    }
+}
+
+int WelcomeSheet::FuelPercent(float fuel, float tank) {
+    if (!(tank > 0) || !std::isfinite(fuel)) return 0;
+    double percent = std::nearbyint(static_cast<double>(fuel) * 100.0 / tank);
+    return static_cast<int>(std::clamp(percent, 0.0, 100.0));
+}
+
+void WelcomeSheet::UpdateFuelUI(VehicleProperties* vehicle) {
+    if (!vehicle) return;
+    EngineProperties* engine = vehicle->GetEngine();
+    int percent = FuelPercent(static_cast<float>(vehicle->Fuel()), engine ? engine->Tank : 0);
+    const platform::Color& colour = percent > 50 ? kFuelGood : percent > 25 ? kFuelLow : kFuelCritical;
+    if (platform::UiLabel* label = FuelLevel.Get()) {
+        label->SetText(std::to_string(percent) + "%");
+        label->SetColor(colour);
+    }
+    if (platform::UiButton* button = FuelBtn.Get()) button->SetNormalColor(colour);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Navigation
+
+void WelcomeSheet::OnGarage() {
+    MenuSheetManager* manager = _manager.Get();
+    if (!manager || !Garage) return;
+    // The camera flies only when the switch is accepted.
+    if (manager->ActivateSheet(Garage.Get(), false, PathTime(GarageAnim_))) Sheet_913_manager::RequestSheet(Sheet::Garage);
+}
+
+void WelcomeSheet::OnProfileChange() {
+    MenuSheetManager* manager = _manager.Get();
+    if (!manager || !ProfileSheet) return;
+    if (manager->ActivateSheet(ProfileSheet.Get(), false, PathTime(ProfileAnim_)))
+        Sheet_913_manager::RequestSheet(Sheet::Company);
+}
+
+void WelcomeSheet::OnOptions() {
+    MenuSheetManager* manager = _manager.Get();
+    if (!manager || !OptionsSheet) return;
+    if (manager->ActivateSheet(OptionsSheet.Get(), false, 0)) Sheet_913_manager::RequestSheet(Sheet::Option);
+}
+
+void WelcomeSheet::OnExitGame() {
+    if (MenuSheetManager* manager = _manager.Get(); manager && ExitGame) manager->ActivateSheet(ExitGame.Get(), false, 0);
+}
+
+void WelcomeSheet::StartPlayGame() {
+    MenuSheetManager* manager = _manager.Get();
+    if (!manager || !_local || Busy()) return;
+    if (_local->Jobs == 0) {
+        if (Controls) manager->ActivateSheet(Controls.Get(), true, 0);
+        return;
+    }
+    if (!Loadlevel) return;
+    platform::UiAudio::Play(StartEngine, kStartEngineVolume);
+    BVKGlobals::NextLevelName = kWorldSceneName;
+    manager->ActivateSheet(Loadlevel.Get(), false, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fuel
+
+void WelcomeSheet::OnBuyFuel() {
+    VehicleProperties* vehicle = CurrentVehicle();
+    EngineProperties* engine = vehicle ? vehicle->GetEngine() : nullptr;
+    if (Busy() || !engine || !_local) return;
+    // The fuel dialog opens here with: the tank, vehicle->Fuel(), _local->FuelPrice,
+    // _local->AdValue, adverts allowed.
+    platform::Log::Warning("WelcomeSheet: the fuel dialog is not in the menu yet");
+}
+
+void WelcomeSheet::OnBuyFuelCallback(float litres, float tankCapacity, float fuelPrice) {
+    platform::Log::Info("engine_Tank= =" + std::to_string(litres) + "  :  ehicle_Fuel" + std::to_string(tankCapacity));
+    VehicleProperties* vehicle = CurrentVehicle();
+    EngineProperties* engine = vehicle ? vehicle->GetEngine() : nullptr;
+    if (!vehicle || !engine || !_local || !std::isfinite(litres) || litres <= 0) return;
+    int32_t amount = static_cast<int32_t>(litres);
+    float cost = static_cast<float>(amount) * fuelPrice * kFuelPriceMarkup;
+    if (!std::isfinite(cost) || cost > static_cast<float>(_local->Funds())) return;
+    _local->SetFunds(std::max(0, _local->Funds() - static_cast<int32_t>(cost)));
+    vehicle->SetFuel(std::min(static_cast<float>(vehicle->Fuel() + amount), engine->Tank));
+    Toast("Fuel added!", true);
+    UpdateFuelUI(vehicle);
+    UpdateFunds();
+    WriteSave();
+}
+
+void WelcomeSheet::OnAdFuelCallback(int32_t litres) {
+    VehicleProperties* vehicle = CurrentVehicle();
+    EngineProperties* engine = vehicle ? vehicle->GetEngine() : nullptr;
+    if (!vehicle || !engine || litres <= 0) return;
+    vehicle->SetFuel(std::min(static_cast<float>(vehicle->Fuel()) + static_cast<float>(litres), engine->Tank));
+    Toast("Fuel added!", true);
+    UpdateFuelUI(vehicle);
+    WriteSave();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game server: requests
+
+void WelcomeSheet::Introduce() {
+    APIManager* api = _api.Get();
+    if (!api || !_local) return;
+    APIManager::ResetDux();
+    Profile& profile = _local->ActiveProfile();
+    JsonValue request = JsonValue::MakeDict();
+    request.Set("id", profile.ID());
+    request.Set("uniqueid", profile.UniqueId().value_or(""));
+    request.Set("device", "");
+    request.Set("description", KVTools::GetDeviceDescription());
+    request.Set("platform", static_cast<int32_t>(0));
+    platform::Ref<WelcomeSheet> self(this);
+    api->SendRequest("/introduce/", request, [self](const APIResponse& r) {
+        if (WelcomeSheet* s = self.Get()) s->IntroduceCallback(r);
+    });
+}
+
+void WelcomeSheet::SaveProfile(Profile& profile) {
+    APIManager* api = _api.Get();
+    if (!api) return;
+    JsonValue request = JsonValue::MakeDict();
+    if (auto unique = profile.UniqueId(); unique && !unique->empty()) request.Set("uniqueid", *unique);
+    request.Set("description", KVTools::GetDeviceDescription());
+    request.Set("device", "");
+    if (profile.ID() >= 0) {
+        request.Set("name", profile.Name().value_or(""));
+        request.Set("id", profile.ID());
+    }
+    platform::Ref<WelcomeSheet> self(this);
+    api->SendRequest("/save/", request, [self](const APIResponse& r) {
+        if (WelcomeSheet* s = self.Get()) s->SaveProfileCallback(r);
+    });
+}
+
+void WelcomeSheet::CheckServerSaveGame() {
+    APIManager* api = _api.Get();
+    if (!api || !_local) return;
+    Profile& profile = _local->ActiveProfile();
+    JsonValue request = JsonValue::MakeDict();
+    request.Set("id", profile.ID());
+    request.Set("device", "");
+    request.Set("savekey", profile.SaveKey().value_or(""));
+    platform::Ref<WelcomeSheet> self(this);
+    api->SendRequest("/getsave/", request, [self](const APIResponse& r) {
+        if (WelcomeSheet* s = self.Get()) s->GetSaveCallback(r);
+    });
+}
+
+void WelcomeSheet::OnRateOk() {
+    APIManager* api = _api.Get();
+    if (!api || !_local) return;
+    JsonValue request = JsonValue::MakeDict();
+    request.Set("id", _local->ActiveProfile().ID());
+    request.Set("token", _local->Token.value_or(""));
+    platform::Ref<WelcomeSheet> self(this);
+    api->SendRequest("/rate/", request, [self](const APIResponse& r) {
+        if (WelcomeSheet* s = self.Get()) s->RateCallback(r);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game server: answers. Only a success changes the player's state, and only by the members the
+// answer holds.
+
+void WelcomeSheet::ToastLines(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+        if (!line.empty()) Toast(line, true);
+}
+
+void WelcomeSheet::ShowConnectionFailed() {
+    if (MessageManager* messages = MessageManager::Instance()) messages->AddMessage(kConnectionFailedText, "Info");
+}
+
+void WelcomeSheet::RefreshAfterServer() {
+    UpdateFunds();
+    UpdateFuelUI(CurrentVehicle());
+}
+
+void WelcomeSheet::IntroduceCallback(const APIResponse& response) {
+    if (!_local) return;
+    Profile& profile = _local->ActiveProfile();
+    const JsonValue& d = response.Dict();
+    if (!response.IsResponseSuccess()) {
+        const std::string code = response.ErrorCode();
+        if (code == "errNoAccess" || code == "errNoProfile") {
+            Toast(code == "errNoAccess" ? "Profile authentication failed, damaged local save!" : "Profile does not exist!",
+                  true);
+            // Registered again as a new profile; the company keeps its name.
+            profile.SetID(-1);
+            profile.SetUniqueId(std::nullopt);
+            SaveProfile(profile);
+        } else if (code == "HTTP Error") {
+            ShowConnectionFailed();
+        } else {
+            Toast("Unable to authenticate profile!", true);
+        }
+        return;
+    }
+    if (d.Has("funds")) _local->SetFunds(KVTools::GetDictInt("funds", d));
+    if (d.Has("jobs")) _local->Jobs = KVTools::GetDictInt("jobs", d);
+    if (d.Has("fuelprice")) _local->FuelPrice = KVTools::GetDictFloat("fuelprice", d);
+    if (d.Has("advalue")) _local->AdValue = KVTools::GetDictInt("advalue", d);
+    if (auto token = TextOrNone(d, "token")) _local->Token = token;
+    if (d.Has("statserial")) profile.SetStatSerial(KVTools::GetDictInt("statserial", d));
+    if (d.Has("secure")) profile.Secure = KVTools::GetDictBool("secure", d);
+    if (auto key = TextOrNone(d, "savekey"); key && key != profile.SaveKey()) CheckServerSaveGame();
+
+    GameDataProperties* catalogue = _data.Get();
+    bool activeChanged = false;
+    JsonValue items = d.Get("items");
+
+    if (items.IsList()) {
+        _local->ClearItems();
+        for (const JsonValue& id : items.Elements())
+            if (auto n = WholeNumber(id)) _local->AddItem(*n);
+        if (catalogue) activeChanged = catalogue->UpdateActiveItems();
+    }
+    JsonValue vehicles = d.Get("vehicles");
+    if (vehicles.IsList() && catalogue) {
+        std::optional<int32_t> first;
+        bool current = false;
+        for (const JsonValue& entry : vehicles.Elements()) {
+            auto id = WholeNumber(entry.At(0)), jobs = WholeNumber(entry.At(1)), mileage = WholeNumber(entry.At(2));
+            VehicleProperties* vp = id ? catalogue->GetVehicle(*id) : nullptr;
+            if (!vp || !jobs || !mileage) continue;
+            vp->SetOwned(true);
+            vp->SetJobs(*jobs);
+            _local->Jobs = *jobs;
+            vp->SetMileage(*mileage);
+            if (!first) first = *id;
+            current |= *id == _local->VehicleID;
+        }
+        if (first && !current) {
+            _local->VehicleID = *first;
+            if (GarageSheet* garage = Garage.Get()) garage->SpawnVehicle(*first);
+            WriteSave();
+        } else if (activeChanged) {
+            if (GarageSheet* garage = Garage.Get()) garage->ResetProperties();
+            WriteSave();
+        }
+    } else if (activeChanged) {
+        if (GarageSheet* garage = Garage.Get()) garage->ResetProperties();
+        WriteSave();
+    }
+    if (d.Has("info")) ToastLines(KVTools::GetDictString("info", d).value_or(""));
+    else Toast("Connected to server!", true);
+    RefreshAfterServer();
+
+    if (!_local->Rated && _local->Jobs >= kJobsBeforeRating)
+        if (RatePrompt* rate = Rate.Get()) {
+            platform::Ref<WelcomeSheet> self(this);
+            rate->Show(
+                _local->AdValue,
+                [self] {
+                    if (WelcomeSheet* s = self.Get()) s->OnRateOk();
+                },
+                [self] {
+                    WelcomeSheet* s = self.Get();
+                    if (!s || !s->_local) return;
+                    s->_local->Rated = true;
+                    s->WriteSave();
+                });
+        }
+}
+
+void WelcomeSheet::SaveProfileCallback(const APIResponse& response) {
+    if (!_local) return;
+    Profile& profile = _local->ActiveProfile();
+    const JsonValue& d = response.Dict();
+    if (response.IsResponseSuccess()) {
+        profile.SetSaved(true);
+        if (d.Has("id")) profile.SetID(KVTools::GetDictInt("id", d));
+        if (auto name = TextOrNone(d, "name")) profile.SetName(name);
+        if (auto unique = TextOrNone(d, "uniqueid")) profile.SetUniqueId(unique);
+        if (auto key = TextOrNone(d, "savekey")) profile.SetSaveKey(key);
+        WriteSave();
+        Toast("Saved", false);
+    } else {
+        const std::string code = response.ErrorCode();
+        if (code == "errNameNotAvailable") Toast("Sorry '" + profile.Name().value_or("") + "' is taken!", false);
+        else if (code == "errNoAccess") Toast("Profile not available!", true);
+        else if (code == "errNoPassword") Toast("Enter password for profile!", true);
+        else Toast(code, true);
+    }
+    Introduce();
+}
+
+void WelcomeSheet::GetSaveCallback(const APIResponse& response) {
+    if (!_local) return;
+    if (!response.IsResponseSuccess()) {
+        if (response.ErrorCode() == "errNoAccess") Toast("Unable to access server save game", true);
+        return;
+    }
+    const JsonValue& d = response.Dict();
+    if (auto key = TextOrNone(d, "savekey")) _local->ActiveProfile().SetSaveKey(key);
+    auto save = TextOrNone(d, "save");
+    if (!save || save->empty()) return;
+    APIManager* api = _api.Get();
+    if (!_local->LoadServerSave(d, _data.Get(), api ? api->Offset : "")) {
+        Toast("Unable to load server save game!", false);
+        return;
+    }
+    WriteSave();
+    Toast("Server save game loaded!", false);
+    if (GarageSheet* garage = Garage.Get()) garage->SpawnVehicle(_local->VehicleID);
+    RefreshAfterServer();
+}
+
+void WelcomeSheet::RateCallback(const APIResponse& response) {
+    if (!_local) return;
+    if (response.IsResponseSuccess()) {
+        // The game's store page opens here once the platform layer can show one.
+        if (response.Dict().Has("funds")) _local->SetFunds(KVTools::GetDictInt("funds", response.Dict()));
+        UpdateFunds();
+    } else if (response.ErrorCode() != "errRated") {
+        Toast(response.ErrorCode(), true);
+        return;
+    }
+    _local->Rated = true;
+    WriteSave();
+}
+
+void WelcomeSheet::OnInfoCompleted(const APIResponse& response) {
+    if (!_local) return;
+    if (!response.IsResponseSuccess()) {
+        if (response.ErrorCode() == "HTTP Error") ShowConnectionFailed();
+        else Toast(response.ErrorCode(), true);
+        return;
+    }
+    if (_local->ActiveProfile().Saved()) Introduce();
+    else SaveProfile(_local->ActiveProfile());
+    std::string data = KVTools::GetDictString("data", response.Dict()).value_or("");
+    if (data.empty()) Toast("Connected to server!", true);
+    else ToastLines(data);
+}
