@@ -26,7 +26,7 @@
 #include "scene/GameScenes.h"
 #include "scene/TrafficScene.h"
 #include "scene/WorldScene.h"
-#include "traffic/TrafficCarTemplates.h"
+#include "traffic/templates/TrafficCarTemplates.h"
 #include "traffic/TrafficSystem.h"
 #include "traffic/TrafficWaypoint.h"
 #include "vehicle/PlayerInput.h"

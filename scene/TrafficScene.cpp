@@ -3,7 +3,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
-#include "traffic/TrafficCarTemplates.h"
+#include "traffic/templates/TrafficCarTemplates.h"
 #include "traffic/TrafficSystem.h"
 
 void BuildTrafficScene(platform::Scene& scene, int poolSize) {

@@ -24,7 +24,7 @@
 #include "scene/PerformanceStats.h"
 #include "scene/Sheet_913_manager.h"
 #include "scene/TrafficScene.h"
-#include "traffic/TrafficCarTemplates.h"
+#include "traffic/templates/TrafficCarTemplates.h"
 #include "traffic/templates/NPCPrefabs.h"
 #include "traffic/templates/PropPrefabs.h"
 #include "ui/KVNotification.h"

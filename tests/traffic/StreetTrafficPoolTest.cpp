@@ -8,7 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scene/TrafficScene.h"
 #include "support/LaneDriver.h"
-#include "traffic/TrafficCarTemplates.h"
+#include "traffic/templates/TrafficCarTemplates.h"
 
 namespace traffic_test {
 namespace {
@@ -74,8 +74,9 @@ TEST_F(StreetTrafficPool, CarsAppearUnseenClearOfOthersAndGoBackUnseenWhenLeftBe
                 EXPECT_FALSE(body->IsVisible()) << c->Name() << " appeared in view at frame " << f;
                 Vec3 p = c->GetTransform().Position();
                 EXPECT_GT(glm::length(p - at), 10) << c->Name();
+                // (The others are drawn a step ahead of where the pool saw them.)
                 for (SceneObject* o : cars)
-                    if (o != c && before.count(o)) EXPECT_GE(glm::length(o->GetTransform().Position() - p), 8) << c->Name();
+                    if (o != c && before.count(o)) EXPECT_GE(glm::length(o->GetTransform().Position() - p), 7.5f) << c->Name();
                 (glm::dot(p - at, truck->GetTransform().Forward()) > 0 ? ahead : behind)++;
             }
             seenLast[c] = body->IsVisible();
@@ -122,6 +123,27 @@ TEST_F(StreetTrafficPool, ResumingTwiceArmsOneTickAndSuspendedThereAreNone) {
     EXPECT_EQ(pool->TickCount(), ticks + 1);
     Seconds(pool->TickInterval);
     EXPECT_EQ(pool->TickCount(), ticks + 2);
+}
+
+// Waypoints that lead round in a circle on one spot: the spawn walk from them ends (its hop
+// guard), and the tick goes on as usual.
+TEST_F(StreetTrafficPool, ASpawnWalkRoundALoopOfWaypointsOnOneSpotEnds) {
+    Start();
+    VehicleInputManager* truck = WaitForTruck();
+    ASSERT_TRUE(truck && WaitForPool());
+    const Transform& t = truck->GetTransform();
+    std::vector<TrafficWaypoint*> loop;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* o = runtime->Scenes().Active()->CreateObject("loop");
+        o->GetTransform().SetPositionAndRotation(t.Position() + t.Forward() * 30.0f, t.Rotation());
+        loop.push_back(o->AddComponent<TrafficWaypoint>());
+    }
+    for (int i = 0; i < 3; ++i) loop[i]->Destinations = std::vector<TrafficWaypoint::Link>{loop[(i + 1) % 3]};
+    ASSERT_TRUE(truck->CheckValidWaypoint(loop[0]));
+    const int ticks = Pool()->TickCount();
+    Seconds(TrafficSystem::kFirstTick + 2 * Pool()->TickInterval + 0.1f);
+    EXPECT_GE(Pool()->TickCount(), ticks + 3);
+    EXPECT_EQ(truck->Waypoint(), loop[0]);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "platform/random/Random.h"
 #include "support/EmptyScene.h"
 #include "traffic/SimpleTraffic.h"
-#include "traffic/TrafficCarTemplates.h"
+#include "traffic/templates/TrafficCarTemplates.h"
 #include "traffic/TrafficWaypoint.h"
 
 namespace traffic_test {

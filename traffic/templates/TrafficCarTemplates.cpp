@@ -1,4 +1,4 @@
-#include "traffic/TrafficCarTemplates.h"
+#include "traffic/templates/TrafficCarTemplates.h"
 
 #include <string>
 

@@ -22,6 +22,8 @@ public:
     // road they snap onto.
     static constexpr int kVehicleLayer = 8;
     static constexpr int kGroundLayer = 12;
+    // How far a rear-view mirror shows traffic cars.
+    static constexpr float kMirrorViewDistance = 80;
 
     static const std::vector<platform::Prefab>& All();
     // The body paints the pool picks from.
