@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ZR/ZRAssetType.h"
 #include "platform/core/Component.h"
@@ -28,6 +29,15 @@ public:
     virtual void DeSerializeCustom(const platform::JsonValue& custom);
     // The kind-specific data for writing a map; null means none.
     virtual platform::JsonValue SerializeCustom();
+
+    // The asset is only being drawn (the minimap's pass over the map): it starts no gameplay,
+    // no sound, no text and no traffic.
+    bool IsRenderOnly();
+
+protected:
+    // Takes the named child out of play now (its bodies and triggers leave the world at once, so
+    // nothing left from an earlier visit can strike what replaces it) and destroys it.
+    void RemovePart(std::string_view name);
 
 private:
     int32_t _idx = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZR/ZRJsonNumbers.h"
 #include "ZR/templates/ZRPropTemplates.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -14,7 +15,7 @@ using platform::Vec3;
 
 void ZRBreakableFence::DeSerializeCustom(const platform::JsonValue& custom) {
     // A damaged record reads as the default length.
-    if (custom.IsList() && custom.Size() > 0) Pieces = std::clamp(custom.At(0).AsInt(), 1, 20);
+    Pieces = std::clamp(zrjson::ListWhole32(custom, 0, kDefaultPieces), 1, 20);
     Rebuild();
 }
 
@@ -25,10 +26,7 @@ platform::JsonValue ZRBreakableFence::SerializeCustom() {
 }
 
 void ZRBreakableFence::Rebuild() {
-    if (platform::SceneObject* old = Object()->FindChild("Pieces")) {
-        old->SetParent(nullptr);
-        old->Destroy();
-    }
+    RemovePart("Pieces");
     static auto mesh = [] {
         const float L = ZRPropTemplates::kPieceLength, H = ZRPropTemplates::kFenceHeight;
         auto m = platform::Mesh::Box(Vec3(L, 0.12f, 0.05f), platform::Color::White());

@@ -5,7 +5,8 @@
 // number of pieces; each placement builds them anew, so a reused fence stands whole again.
 class ZRBreakableFence : public ZRAsset {
 public:
-    int Pieces = 5;
+    static constexpr int kDefaultPieces = 5;
+    int Pieces = kDefaultPieces;
 
     void DeSerializeCustom(const platform::JsonValue& custom) override;
     platform::JsonValue SerializeCustom() override;

@@ -18,6 +18,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scene/KeyedObjectPool.h"
 #include "scene/Tag.h"
+#include "vehicle/CargoPlacement.h"
 #include "vehicle/LightCargo.h"
 #include "vehicle/Trailer.h"
 
@@ -60,12 +61,6 @@ void ZRCargoCenter::UseForCargoCentreTemplates() {
 
 CargoHost* ZRCargoCenter::CGM() const { return CargoHost::Current(); }
 
-bool ZRCargoCenter::IsRenderOnly() {
-    if (ZRCell* cell = Object()->GetComponentInParent<ZRCell>()) return cell->RenderOnly();
-    ZRManager* manager = ZRManager::Instance();
-    return manager && manager->RenderOnly();
-}
-
 void ZRCargoCenter::DeSerializeCustom(const JsonValue& custom) {
     if (!custom.IsDict() || !custom.Has("CargoCenter")) return;
     // A pooled centre takes another record's data: what the list lacks reads as the defaults,
@@ -106,7 +101,9 @@ JsonValue ZRCargoCenter::SerializeCustom() {
 void ZRCargoCenter::InitJobs(const std::vector<std::shared_ptr<Job>>& jobs, bool parking, bool target) {
     if (_initialized) return;
     _initialized = true;
-    _cargo.clear();
+    // Cargo that came to stand here since the centre was enabled (a delivery in the moments
+    // before the jobs are placed) goes back to the pool rather than being lost to it.
+    ReturnCargo();
     size_t i = 0;
     for (const std::shared_ptr<Job>& job : jobs) {
         if (i >= Spawns.size()) break;
@@ -122,24 +119,14 @@ void ZRCargoCenter::InitJobs(const std::vector<std::shared_ptr<Job>>& jobs, bool
 
 bool ZRCargoCenter::PlaceLight(const std::shared_ptr<Job>& job, SceneObject& spot, bool parking) {
     CargoHost* host = CGM();
-    const platform::Prefab* prefab = host ? host->GetLightCargoPrefab() : nullptr;
-    if (!prefab) return false;
-    const platform::Transform& at = spot.GetTransform();
-    SceneObject* object = host->CreateCacheObject(KeyedObjectPool::kLightCargoKey, *prefab, at.Position(), at.Rotation());
-    LightCargo* cargo = object ? object->GetComponent<LightCargo>() : nullptr;
-    if (!cargo) {
-        platform::Log::Error("Cargo centre: the light cargo template has no light cargo");
-        host->ReleaseCacheObject(KeyedObjectPool::kLightCargoKey, object);
-        return false;
-    }
+    if (!host) return false;
     GameDataProperties* gamedata = host->GetGameData();
     CargoProperties* record = gamedata ? gamedata->GetCargo(job->CargoID()) : nullptr;
-    if (record && record->TrailerMaterial) {
-        if (platform::MeshRenderer* renderer = cargo->CargoRenderer.Get())
-            renderer->SetMaterial(record->TrailerMaterial, cargo->MaterialSlot);
-        RenameFromMaterial(*job, *record->TrailerMaterial);
-    }
-    object->SetParent(Object());
+    const platform::Transform& at = spot.GetTransform();
+    LightCargo* cargo = CargoPlacement::TakeLightCargo(*host, record, at.Position(), at.Rotation());
+    if (!cargo) return false;
+    if (record && record->TrailerMaterial) RenameFromMaterial(*job, *record->TrailerMaterial);
+    cargo->Object()->SetParent(Object());
     // A pooled light cargo may come back with its pickup off: it is on unless a job is running.
     cargo->ActivatePickup(!parking);
     cargo->SetJob(job);
@@ -150,37 +137,14 @@ bool ZRCargoCenter::PlaceLight(const std::shared_ptr<Job>& job, SceneObject& spo
 
 bool ZRCargoCenter::PlaceTrailer(const std::shared_ptr<Job>& job, SceneObject& spot) {
     CargoHost* host = CGM();
-    const platform::Prefab* prefab = host ? host->GetTrailerPrefab(job->TrailerType()) : nullptr;
-    if (!prefab) return false;
-    const std::string key = KeyedObjectPool::TrailerKey(job->TrailerType());
-    const platform::Transform& at = spot.GetTransform();
-    SceneObject* object = host->CreateCacheObject(key, *prefab, at.Position(), at.Rotation());
-    Trailer* trailer = object ? object->GetComponent<Trailer>() : nullptr;
-    if (!trailer) {
-        platform::Log::Error("Cargo centre: trailer template '" + prefab->name + "' has no trailer");
-        host->ReleaseCacheObject(key, object);
-        return false;
-    }
+    if (!host) return false;
     GameDataProperties* gamedata = host->GetGameData();
-    if (CargoProperties* record = gamedata ? gamedata->GetCargo(job->CargoID()) : nullptr) {
-        if (const platform::Prefab* loadPrefab = host->GetCargoPrefab(record)) {
-            SceneObject* load = host->CreateCacheObject(KeyedObjectPool::CargoKey(record->ID), *loadPrefab,
-                                                        platform::Vec3(0), platform::Quat(1, 0, 0, 0));
-            if (load) {
-                // The pool key of the load is read back from its tag when it returns.
-                Tag* tag = load->GetComponent<Tag>();
-                if (!tag) tag = load->AddComponent<Tag>();
-                tag->IntValue = record->ID;
-                trailer->AttachCargo(load);
-            }
-        }
-        if (record->TrailerMaterial) {
-            if (platform::MeshRenderer* body = trailer->Renderer.Get())
-                body->SetMaterial(record->TrailerMaterial, record->TrailerMaterialSlot);
-            RenameFromMaterial(*job, *record->TrailerMaterial);
-        }
-    }
-    object->SetParent(Object());
+    CargoProperties* record = gamedata ? gamedata->GetCargo(job->CargoID()) : nullptr;
+    const platform::Transform& at = spot.GetTransform();
+    Trailer* trailer = CargoPlacement::TakeTrailer(*host, job->TrailerType(), record, at.Position(), at.Rotation());
+    if (!trailer) return false;
+    if (record && record->TrailerMaterial) RenameFromMaterial(*job, *record->TrailerMaterial);
+    trailer->Object()->SetParent(Object());
     trailer->SetCargoCenter(this);
     trailer->SetJob(job);
     _cargo.emplace_back(trailer);

@@ -77,7 +77,6 @@ public:
 
 private:
     void ReturnCargo();
-    bool IsRenderOnly();
     // Places the job's cargo on the spot; false leaves the spot free.
     bool PlaceLight(const std::shared_ptr<Job>& job, platform::SceneObject& spot, bool parking);
     bool PlaceTrailer(const std::shared_ptr<Job>& job, platform::SceneObject& spot);

@@ -31,6 +31,12 @@ bool ReadWhole32(const JsonValue& value, int32_t& out) {
     }
 }
 
+int32_t ListWhole32(const JsonValue& list, size_t index, int32_t fallback) {
+    int32_t v = fallback;
+    if (!list.IsList() || index >= list.Size() || !ReadWhole32(list.At(index), v)) return fallback;
+    return v;
+}
+
 int32_t DictInt(const JsonValue& dict, std::string_view key) { return KVTools::GetDictInt(key, dict); }
 
 bool DictBool(const JsonValue& dict, std::string_view key) { return KVTools::GetDictBool(key, dict); }

@@ -1,6 +1,6 @@
 // Route search cost. On the game's map: from the spawn cell to the farthest cargo centre, the 15
-// nearest cargo centres, and a route to every cargo centre (what the job offers ask for at a
-// centre), and the first search of a drive. The same on a generated 100 x 100 street lattice,
+// nearest cargo centres, a route to every cargo centre, the job offers for all 54 destination
+// slots, and the first search of a drive. The same on a generated 100 x 100 street lattice,
 // to show how the cost grows.
 #include <benchmark/benchmark.h>
 
@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "ZR/ZRCellKey.h"
+#include "ZR/ZRDestinationTable.h"
 #include "ZR/ZRMap.h"
 #include "ZR/ZRMapReader.h"
 #include "ZR/ZRRouteSearch.h"
 #include "ZR/templates/ZRCellTemplates.h"
 #include "platform/log/Log.h"
+#include "scene/JobOffers.h"
+#include "data/JobDestination.h"
 
 namespace {
 
@@ -118,6 +121,38 @@ void EveryCentre(benchmark::State& state, World& w) {
     state.counters["centres"] = static_cast<double>(w.cargo.size());
 }
 
+// The destination offers of a job at the spawn: a route to each of the 54 destination slots the
+// map fills, then the choice of the 15 nearest distinct lengths.
+void JobOffersForAllDestinations(benchmark::State& state, World& w) {
+    ZRDestinationTable& table = ZRDestinationTable::Instance();
+    table.Fill(w.map.cells);
+    size_t offers = 0;
+    for (auto _ : state) {
+        std::vector<JobOffers::Destination> destinations(ZRDestinationTable::kSlotCount);
+        for (int i = 0; i < ZRDestinationTable::kSlotCount; ++i) {
+            if (!table.HasCell(i)) continue;
+            auto r = w.search.RouteToCell(w.sx, w.sy, w.spawnExits, table.CellX(i), table.CellY(i), kZRAllSides, kCargo);
+            if (r && r->HasPath()) destinations[i] = {r->Length(), table.Name(i)};
+        }
+        auto chosen = JobOffers::Choose(destinations, {0});
+        offers = chosen.size();
+        benchmark::DoNotOptimize(chosen);
+    }
+    state.counters["offers"] = static_cast<double>(offers);
+}
+
+// The guidance planning again when the truck has left its path: from the cell it is in, leaving
+// it only where its lanes from the side it came in by lead, to the farthest cargo centre.
+void Replan(benchmark::State& state, World& w) {
+    size_t steps = 0;
+    for (auto _ : state) {
+        auto path = w.search.PathFromEntry(w.sx, w.sy, w.spawnEntry, w.farthest.first, w.farthest.second, kZRAllSides);
+        steps = path.size();
+        benchmark::DoNotOptimize(path);
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+}
+
 // Every cargo centre the nearest search can reach: the whole lattice is walked.
 void AllCentres(benchmark::State& state, World& w) {
     size_t found = 0;
@@ -144,7 +179,10 @@ void BM_GameMap_FirstSearch(benchmark::State& state) {
 void BM_GameMap_ToFarthestCargoCentre(benchmark::State& s) { ToFarthest(s, GameMap()); }
 void BM_GameMap_Nearest15CargoCentres(benchmark::State& s) { Nearest15(s, GameMap()); }
 void BM_GameMap_RouteToEveryCargoCentre(benchmark::State& s) { EveryCentre(s, GameMap()); }
+void BM_GameMap_ReplanFromTheCurrentCell(benchmark::State& s) { Replan(s, GameMap()); }
+void BM_GameMap_JobOffersForAllDestinations(benchmark::State& s) { JobOffersForAllDestinations(s, GameMap()); }
 void BM_Lattice100_ToFarthestCargoCentre(benchmark::State& s) { ToFarthest(s, Lattice()); }
+void BM_Lattice100_ReplanFromTheCurrentCell(benchmark::State& s) { Replan(s, Lattice()); }
 void BM_Lattice100_Nearest15CargoCentres(benchmark::State& s) { Nearest15(s, Lattice()); }
 void BM_Lattice100_AllCargoCentres(benchmark::State& s) { AllCentres(s, Lattice()); }
 
@@ -152,7 +190,10 @@ BENCHMARK(BM_GameMap_FirstSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameMap_ToFarthestCargoCentre)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameMap_Nearest15CargoCentres)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameMap_RouteToEveryCargoCentre)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameMap_ReplanFromTheCurrentCell)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameMap_JobOffersForAllDestinations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lattice100_ToFarthestCargoCentre)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Lattice100_ReplanFromTheCurrentCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lattice100_Nearest15CargoCentres)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lattice100_AllCargoCentres)->Unit(benchmark::kMicrosecond);
 

@@ -11,8 +11,11 @@ std::optional<std::string> TextMember(const JsonValue& dict, const char* key) {
 }
 }  // namespace
 
-APIResponse::APIResponse(JsonValue dict, std::any context)
-    : _dict(dict.IsDict() ? dict : JsonValue::MakeDict()), _context(std::move(context)) {
+APIResponse::APIResponse(JsonValue dict, std::any context, Callback callback, std::shared_ptr<const APIRequest> request)
+    : _dict(dict.IsDict() ? dict : JsonValue::MakeDict()),
+      _context(std::move(context)),
+      _request(std::move(request)),
+      _callback(std::move(callback)) {
     _status = TextMember(_dict, "status");
     _action = TextMember(_dict, "action");
     _error = TextMember(_dict, "error");

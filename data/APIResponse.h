@@ -1,18 +1,22 @@
 #pragma once
 #include <any>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "data/APIRequest.h"
 #include "platform/json/Json.h"
 
 // One answer of the game server, read from its parsed dictionary. Members that are missing, or
-// not texts where texts are expected, leave their field empty.
+// not texts where texts are expected, leave their field empty. It carries back the caller's
+// context, the request it answers (for a resend) and the completion callback.
 class APIResponse {
 public:
     using Callback = std::function<void(const APIResponse&)>;
 
-    explicit APIResponse(platform::JsonValue dict, std::any context = {});
+    explicit APIResponse(platform::JsonValue dict, std::any context = {}, Callback callback = {},
+                         std::shared_ptr<const APIRequest> request = {});
 
     const platform::JsonValue& Dict() const { return _dict; }
     const std::optional<std::string>& Status() const { return _status; }
@@ -22,6 +26,8 @@ public:
     const platform::JsonValue& Data() const { return _data; }
     const std::optional<std::string>& Token() const { return _token; }
     const std::any& Context() const { return _context; }
+    const APIRequest* Request() const { return _request.get(); }
+    const Callback& GetCallback() const { return _callback; }
 
     // Success only for the status "ok"; the status is left as it came.
     bool IsResponseSuccess() const { return _status == "ok"; }
@@ -37,4 +43,6 @@ private:
     platform::JsonValue _data;
     std::optional<std::string> _token;
     std::any _context;
+    std::shared_ptr<const APIRequest> _request;
+    Callback _callback;
 };

@@ -1,6 +1,7 @@
 #include "data/LocalPlayer.h"
 
 #include "data/GameDataProperties.h"
+#include "data/Job.h"
 #include "data/KVTools.h"
 #include "data/SaveSettings.h"
 #include "platform/crypto/Crypto.h"
@@ -237,15 +238,29 @@ bool LocalPlayer::LoadServerSave(const JsonValue& data, GameDataProperties* gdp,
     return true;
 }
 
-void LocalPlayer::SaveJobs(int32_t jobID, int32_t jobCargoID, std::string_view jobPickup, std::string_view jobDes,
-                           bool jobLightT, int32_t jobCargoType) {
+void LocalPlayer::SaveJobs(const Job& job) {
     auto* store = Store();
     if (!store) return;
     platform::KeyValueStore::Group group(*store);
-    store->SetInt("JobID", jobID);
-    store->SetInt("JobCargoID", jobCargoID);
-    store->SetString("JobPickup", jobPickup);
-    store->SetString("JobDes", jobDes);
-    store->SetInt("JobLightT", jobLightT ? 1 : 0);
-    store->SetInt("JobCargoType", jobCargoType);
+    store->SetInt("JobID", job.ID());
+    store->SetInt("JobCargoID", job.CargoID());
+    store->SetString("JobPickup", job.Pickup());
+    store->SetString("JobDes", job.Destination());
+    store->SetInt("JobLightT", job.LightTruck() ? 1 : 0);
+    store->SetInt("JobCargoType", job.CargoType());
+    store->SetString("JobName", job.Name());
+    store->SetInt("JobWeight", job.Weight());
+    store->SetInt("JobTrailerType", job.TrailerType());
+}
+
+std::shared_ptr<Job> LocalPlayer::SavedJob() {
+    auto* store = Store();
+    if (!store) return nullptr;
+    auto job = std::make_shared<Job>(store->GetInt("JobID", 331448), store->GetInt("JobCargoID", 43),
+                                     store->GetString("JobName", "OLED TV's"), store->GetInt("JobWeight", 3000),
+                                     store->GetInt("JobLightT", 0), store->GetInt("JobTrailerType", 2),
+                                     store->GetInt("JobCargoType", 0));
+    job->SetPickup(store->GetString("JobPickup", ""));
+    job->SetDestination(store->GetString("JobDes", ""));
+    return job;
 }

@@ -17,6 +17,7 @@ namespace platform {
 class KeyValueStore;
 }
 class GameDataProperties;
+class Job;
 
 // The player's process-wide state (options, money, fuel, owned items, the active profile) and
 // the owner of the local save in the key-value store: the whole save as JSON under "save", the
@@ -95,8 +96,13 @@ public:
     // A save that came from the server: base64 text under "save", its digest under "kv".
     bool LoadServerSave(const platform::JsonValue& data, GameDataProperties* gdp, std::string_view offset);
 
-    void SaveJobs(int32_t jobID, int32_t jobCargoID, std::string_view jobPickup, std::string_view jobDes,
-                  bool jobLightT, int32_t jobCargoType);
+    // The job in progress, in its keys: id, cargo id, pick-up and destination cell keys, the
+    // light-truck flag and the cargo type, and its name, weight and trailer type so a restored
+    // job is the one that was taken.
+    void SaveJobs(const Job& job);
+    // The stored job in progress; a key that is missing reads its default (a save written
+    // before the name, weight and trailer type were kept gives "OLED TV's", 3000 kg, type 2).
+    std::shared_ptr<Job> SavedJob();
 
 private:
     LocalPlayer();

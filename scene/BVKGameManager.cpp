@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ZR/ZRManager.h"
+#include "ZR/ZRMinimap.h"
 #include "ZR/ZRPlayer.h"
 #include "data/GameDataProperties.h"
 #include "data/LocalPlayer.h"
@@ -246,6 +247,8 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
     if (had || !vehicle) return;
     _vehicleId = vehicleId;
     if (!vehicle->GetComponent<ZRPlayer>()) vehicle->AddComponent<ZRPlayer>();
+    // The map in the HUD's corner follows the truck from now on.
+    if (ZRMinimap* minimap = ZRMinimap::Instance()) minimap->Show(true);
     _vim = vehicle->GetComponent<VehicleInputManager>();
     VehicleInputManager* vim = _vim.Get();
     if (!vim) {

@@ -16,13 +16,18 @@
 #include "scene/KeyedObjectPool.h"
 #include "scene/MaterialMap.h"
 
+class APIManager;
 class APIResponse;
+class CargoBase;
 class GamepadPlayerInput;
 class Job;
 struct ZRRouteData;
 class GameMenuHelper;
+class JobDestination;
 class QuitConfirmUI;
 class Stats;
+class ZRCargoCenter;
+class ZRCell;
 class KVNotification;
 class PlayerInput;
 class VehicleInputManager;
@@ -60,11 +65,10 @@ public:
     bool CheckFuel() const { return _checkFuel; }
     bool IsGamepad() const override { return GamepadInput.Get() != nullptr; }
     KeyedObjectPool& ObjectCache() { return _objectCache; }
+    // The server request component on the manager's object, found on first use.
+    APIManager* Api();
 
     // Job cargo, cargo centres and parking zones report here and place from the object pool.
-    // The job cycle fills in the two reports.
-    void OnCargoTriggered(bool) override {}
-    void OnCargoCenterLoaded(ZRCargoCenter&, const platform::JsonValue&) override {}
     platform::SceneObject* CreateCacheObject(std::string_view key, const platform::Prefab& prefab,
                                              const platform::Vec3& position, const platform::Quat& rotation) override;
     void ReleaseCacheObject(std::string_view key, platform::SceneObject* object) override;
@@ -129,9 +133,7 @@ public:
     void OnPayCompleted(const APIResponse& r);
     void OnRewardAdCompleted(const APIResponse& r);
 
-    // Handlers that the job cycle, fuel and help and navigation fill in; the HUD and the world
-    // are already wired to them.
-    virtual void OnTrailerBtn() {}
+    // Handlers that fuel and help fill in; the HUD is already wired to them.
     virtual void OnFuelStationBtn() {}
     virtual void OnHelp() {}
     // Roadside help paid for: the fade cycle that tows or refuels.
@@ -172,6 +174,37 @@ public:
     void SetCurrentJob(std::shared_ptr<Job> job) { _job = std::move(job); }
     bool IsLightTruck() const;
 
+    // ---- The job cycle (BVKGameManagerJobs.cpp) ----
+    static constexpr const char* kHeavyTruckText = "You need heavy truck to attach trailers!";
+    static constexpr float kParkingDelay = 0.5f;
+
+    // The cargo centre at which the player last opened the destination offers.
+    ZRCargoCenter* PickupCentre() const { return _pickupCentre.Get(); }
+
+    void OnCargoCenterLoaded(ZRCargoCenter& centre, const platform::JsonValue& jobs) override;
+    void OnJobList(ZRCargoCenter& centre, ZRCell* cell);
+    // The jobs of a centre with that many spawn spots: one fewer than the spots, one of them the
+    // fixed job of id 0 (whose spot stays free for parking).
+    std::vector<std::shared_ptr<Job>> GetAllJobs(int32_t spawnCount);
+    // A fixed list of five jobs the game does not use.
+    static std::vector<std::shared_ptr<Job>> GetAllJobs();
+    // The player's truck is at a job's cargo, or a cargo stands in a parking zone (or left).
+    void OnCargoTriggered(bool triggered) override;
+    void UpdateTrailerUI();
+    void OnTrailerBtn();
+    // Builds the job's offers from the routes to every destination and opens the picker. The
+    // world manager's route is left as it was.
+    void OnJobDest(const std::shared_ptr<Job>& job, ZRCargoCenter* cc, CargoBase* cb);
+    // The picker accepted an offer; false when the job cannot be taken (no destination).
+    bool OnTakeJobDestination(const std::shared_ptr<Job>& job, const JobDestination* jd, ZRCargoCenter* cc,
+                              CargoBase* cb);
+    bool OnTakeJob(const std::shared_ptr<Job>& job, ZRCargoCenter* cc, CargoBase* cb);
+    void DetachCargoLogic(bool nocell);
+    void OnFinishJob(int32_t RewardID);
+    void OnRewardOk(const std::any& amount);
+    void OnRewardBonus() {}
+    void GetRewardBonus();
+
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;
@@ -201,8 +234,10 @@ private:
     std::shared_ptr<Job> _job;
     int32_t _vehicleId = -1;
     KeyedObjectPool _objectCache;
+    platform::Ref<APIManager> _api;
     ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};
     std::shared_ptr<::Stats> _stats;
     bool _persisted = false;
     bool _leaving = false;
+    platform::Ref<ZRCargoCenter> _pickupCentre;
 };

@@ -111,6 +111,11 @@ void BVKGameManager::OnZRCellChanged(const std::any& arg) {
     if (ZRCellData* record = cell->CellData(); record && record->sublevel && record->sublevel->Name)
         readout += " - " + *record->sublevel->Name;
 
+    if (_spawnNavigate && _job) {
+        // A job restored at the start of the drive: its route, not one to a pick-up.
+        _spawnNavigate = false;
+        NavigateToJobDestination(_job->Destination());
+    }
     if (_spawnNavigate) {
         _spawnNavigate = false;
         ZRManager* zr = _zr.Get();

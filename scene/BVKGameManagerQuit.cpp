@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "data/APIManager.h"
 #include "data/APIResponse.h"
 #include "data/GameDataProperties.h"
 #include "data/LocalPlayer.h"
@@ -212,6 +213,11 @@ void BVKGameManager::OnQuitting() {
 
 // ---------------------------------------------------------------------------------------------
 // Game-server answers
+
+APIManager* BVKGameManager::Api() {
+    if (!_api) _api = Object()->GetComponent<APIManager>();
+    return _api.Get();
+}
 
 void BVKGameManager::HandleResponseError(const APIResponse& r) {
     const std::string error = r.Error().value_or("");

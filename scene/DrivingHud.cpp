@@ -17,6 +17,9 @@
 #include "ui/SimpleGPSUI.h"
 #include "ui/QuitConfirmPrefab.h"
 #include "ui/QuitConfirmUI.h"
+#include "ui/JobDialogPrefabs.h"
+#include "ui/JobDestinationUI.h"
+#include "ui/RewardUI.h"
 
 using namespace platform;
 
@@ -157,6 +160,10 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     hud.frameRate = rateLabel;
 
     helper->SimpleGPS = BuildGpsMenu(ui);
+
+    helper->Trailer = JobDialogPrefabs::BuildTrailerButton(ui);
+    helper->JobDest = JobDialogPrefabs::BuildJobDestinationUI(ui);
+    helper->Reward = JobDialogPrefabs::BuildRewardUI(ui);
     DialogPrefabs::BuildOverlay(ui);
     DialogPrefabs::BuildMessageBox(ui);
     hud.notification = DialogPrefabs::BuildNotificationBar(ui, ENotificationPlacement::eTop);

@@ -8,6 +8,8 @@ class UiButton;
 class UiLabel;
 class UiSlider;
 }  // namespace platform
+class JobDestinationUI;
+class RewardUI;
 
 // The driving HUD's references, set in the scene. Any of them may be empty (the dialogs that come
 // with later screens, a HUD without a headlight button); every user checks.
@@ -28,7 +30,7 @@ public:
     platform::Ref<platform::UiButton> GPS;
     platform::Ref<platform::UiButton> Trailer;      // the trailer and job button
     platform::Ref<platform::UiLabel> Debug;         // the current cell read-out
-    platform::Ref<platform::Component> JobDest;     // the job destination picker
+    platform::Ref<JobDestinationUI> JobDest;        // the job destination picker
     platform::Ref<platform::UiLabel> RouteDistance;
     platform::Ref<platform::UiLabel> Funds;         // carries a scale tween
     platform::Ref<platform::UiSlider> Fuel;         // the fuel gauge the truck drives
@@ -36,7 +38,7 @@ public:
     platform::Ref<platform::Component> BuyFuel;
     platform::Ref<platform::Component> SimpleGPS;
     platform::Ref<platform::Component> Help;
-    platform::Ref<platform::Component> Reward;
+    platform::Ref<RewardUI> Reward;
     platform::Ref<platform::UiButton> CruiseControl;
 
     // Clears the click handlers the scene left on the buttons the manager binds, and becomes the

@@ -11,6 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/UiAnchor.h"
+#include "platform/ui/UiKeyNavigator.h"
 #include "platform/ui/UiPanel.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/UiSprite.h"
@@ -29,11 +30,14 @@
 #include "platform/paths/PathAnimator.h"
 #include "ui/DialogPrefabs.h"
 #include "ui/KVNotification.h"
+#include "ui/ModalDialog.h"
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/OptionsSheet.h"
 #include "ui/PaintsSheet.h"
 #include "ui/PowertrainSheet.h"
+#include "ui/RateDialogPrefab.h"
+#include "ui/RateUI.h"
 #include "ui/VehiclesSheet.h"
 #include "ui/WelcomeSheet.h"
 #include "ui/WheelsSheet.h"
@@ -106,6 +110,8 @@ void BuildMenu(platform::Scene& scene) {
     platform::Runtime& runtime = platform::Runtime::Current();
     if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
     platform::PhysicsWorld::Require(runtime);
+    // The game's dialogs keep the keyboard from the pages while they are up.
+    platform::UiKeyNavigator::SetKeyboardElsewhere(&ModalDialog::KeyboardTaken);
     if (platform::Renderer* renderer = platform::Renderer::Current()) {
         platform::RenderSettings& look = renderer->Settings();
         look.ambient = Color(0.36f, 0.37f, 0.40f, 1);
@@ -170,6 +176,7 @@ void BuildMenu(platform::Scene& scene) {
 
     manager->Overlay = BuildOverlay(ui, "Overlay", kOverlayDepth, false);
     manager->BlackOverlay = BuildOverlay(ui, "BlackOverlay", kOverlayDepth + 1, true);
+    welcome->Rate = RateDialogPrefab::Build(ui);
     DialogPrefabs::BuildMessageBox(ui);
     manager->Notification = DialogPrefabs::BuildNotificationBar(ui, ENotificationPlacement::eBottom);
 

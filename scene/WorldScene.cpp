@@ -6,6 +6,7 @@
 #include "ZR/templates/ZRArrowModels.h"
 #include "ZR/templates/ZRAssetPrefabs.h"
 #include "ZR/templates/ZRCellPrefabs.h"
+#include "data/APIManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -21,9 +22,11 @@
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
 #include "scene/DrivingLevels.h"
+#include "scene/MinimapHud.h"
 #include "scene/PerformanceStats.h"
 #include "scene/Sheet_913_manager.h"
 #include "scene/TrafficScene.h"
+#include "scene/WorldTextsAndEffects.h"
 #include "traffic/templates/TrafficCarTemplates.h"
 #include "traffic/templates/NPCPrefabs.h"
 #include "traffic/templates/PropPrefabs.h"
@@ -93,6 +96,7 @@ void BuildWorld(platform::Scene& scene) {
 
     // Cargo-centre assets place their jobs' trailers and cargo.
     ZRCargoCenter::UseForCargoCentreTemplates();
+    WorldTextsAndEffects::UseForTemplates();
     PropPrefabs::UseForPropTemplates();
     // Junction, roundabout, cargo and fuel cells show their own route arrows.
     ZRCellKinds::UseForCellTemplates();
@@ -104,7 +108,7 @@ void BuildWorld(platform::Scene& scene) {
     zr->LoadMap = true;
     // Cells prepare pedestrian slots and walk targets; the pool's walkers are these templates.
     zr->NPCWaypoint = NPCPrefabs::WalkTarget();
-    zr->NPCPrefabs = NPCPrefabs::WorldWalkers();
+    zr->NPCPrefabs = NPCPrefabs::EveryBuild(NPCPrefabs::Kind::World);
     // Left empty so the spawn point comes from the player's saved place, not the map's default,
     // which only stands in for a save that names no cell.
     zr->SpawnCell = "";
@@ -123,10 +127,13 @@ void BuildWorld(platform::Scene& scene) {
     start->CreateChild("DevelopmentKeys")->AddComponent<Sheet_913_manager>();
 
     DrivingHud hud = DrivingHud::Build(scene);
+    MinimapHud::Build(scene, *hud.root, light);
+    WorldTextsAndEffects::Build(scene, *camera);
 
     PlayerInputSet inputs = PlayerInputSet::Build(*hud.root);
     SceneObject* managerObject = scene.CreateObject("_GameManager_");
     managerObject->AddComponent<PerformanceStats>()->StatsLabel = hud.frameRate;
+    managerObject->AddComponent<APIManager>();
     auto* manager = managerObject->AddComponent<BVKGameManager>();
     manager->LocalTestVehicle = WorldSceneValues::kTestVehicle;
     manager->MainCamera = camera;

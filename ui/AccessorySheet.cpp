@@ -20,16 +20,10 @@ AccessoryProperties* AccessorySheet::FindAccessory(int32_t id) const {
     return nullptr;
 }
 
-void AccessorySheet::ActivateSheet() {
-    ShopListSheet::ActivateSheet();
-    GameDataProperties* catalogue = _data.Get();
-    _vehicle = catalogue && _local ? catalogue->GetVehicle(_local->VehicleID) : nullptr;
-}
-
 void AccessorySheet::OnFadeInStarted() {
     // The accessory remembered from another slot is no longer this list's.
     if (AccessoryProperties* current = Current(); current && current->Type != _type) _current.Reset();
-    ShopListSheet::OnFadeInStarted();
+    VehicleOptionList::OnFadeInStarted();
 }
 
 std::vector<AccessoryProperties*> AccessorySheet::Records() {
@@ -42,17 +36,12 @@ std::vector<AccessoryProperties*> AccessorySheet::Records() {
 }
 
 int32_t AccessorySheet::FirstId() {
-    VehicleProperties* vehicle = _vehicle.Get();
+    VehicleProperties* vehicle = Vehicle();
     return vehicle ? vehicle->GetAccessory(_type) : 0;
 }
 
-int32_t AccessorySheet::JobsDone() const {
-    VehicleProperties* vehicle = _vehicle.Get();
-    return vehicle ? vehicle->Jobs() : 0;
-}
-
 void AccessorySheet::MakeActive(AccessoryProperties& accessory) {
-    if (VehicleProperties* vehicle = _vehicle.Get()) vehicle->SetAccessory(_type, accessory.ID);
+    if (VehicleProperties* vehicle = Vehicle()) vehicle->SetAccessory(_type, accessory.ID);
 }
 
 void AccessorySheet::AfterCentred(AccessoryProperties* previous, AccessoryProperties& accessory) {
@@ -60,26 +49,9 @@ void AccessorySheet::AfterCentred(AccessoryProperties* previous, AccessoryProper
     accessory.Show(true);
 }
 
-void AccessorySheet::BuyItemCallback(int32_t id) {
-    AccessoryProperties* accessory = FindAccessory(id);
-    VehicleProperties* vehicle = _vehicle.Get();
-    if (!accessory || !vehicle) return;
-    if (!Pay(*accessory)) {
-        UpdateBuySellInfo(Current());
-        return;
-    }
-    accessory->SetOwned(true);
-    if (accessory == Current()) {
-        vehicle->SetAccessory(_type, id);
-        UpdateBuySellInfo(accessory);
-        WriteSave();
-    }
-    Bought(*accessory);
-}
-
 void AccessorySheet::DeactivateSheet() {
-    ShopListSheet::DeactivateSheet();
-    VehicleProperties* vehicle = _vehicle.Get();
+    VehicleOptionList::DeactivateSheet();
+    VehicleProperties* vehicle = Vehicle();
     if (!vehicle) return;
     // Only the mounted accessory stays on the truck: previews that were not bought go.
     const int32_t mounted = vehicle->GetAccessory(_type);

@@ -3,13 +3,12 @@
 
 #include "data/AccessoryProperties.h"
 #include "data/AccessoryType.h"
-#include "data/VehicleProperties.h"
-#include "ui/ShopListSheet.h"
+#include "ui/VehicleOptionList.h"
 
 // The accessories of one slot of the truck on show: the centred one is shown on the truck, and
 // leaving shows only the mounted one again. The accessories are the display model's own objects,
 // held by weak handles, so a new truck on show leaves nothing dangling.
-class AccessorySheet : public ShopListSheet<AccessoryProperties> {
+class AccessorySheet : public VehicleOptionList<AccessoryProperties> {
 public:
     ::AccessoryType AccessoryType() const { return _type; }
     void SetAccessoryType(::AccessoryType type) { _type = type; }
@@ -17,20 +16,17 @@ public:
     std::vector<AccessoryProperties*> Accessories() const;
     AccessoryProperties* FindAccessory(int32_t id) const;
 
-    void ActivateSheet() override;
     void DeactivateSheet() override;
     void OnFadeInStarted() override;
-    void BuyItemCallback(int32_t id) override;
 
 protected:
     std::vector<AccessoryProperties*> Records() override;
     int32_t FirstId() override;
-    int32_t JobsDone() const override;
     void MakeActive(AccessoryProperties& accessory) override;
     void AfterCentred(AccessoryProperties* previous, AccessoryProperties& accessory) override;
+    AccessoryProperties* Find(int32_t id) override { return FindAccessory(id); }
 
 private:
-    platform::Ref<VehicleProperties> _vehicle;
     ::AccessoryType _type = ::AccessoryType::eExhaust;
     std::vector<platform::Ref<AccessoryProperties>> _accessories;
 };

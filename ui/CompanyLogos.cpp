@@ -2,6 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/render/ShapeImage.h"
+#include "platform/ui/UiAtlas.h"
 
 namespace CompanyLogos {
 
@@ -48,6 +53,59 @@ platform::Color LogoColor(const std::string& spriteName) {
     const float r[6] = {1, x, 0, 0, x, 1}, g[6] = {x, 1, 1, x, 0, 0}, b[6] = {0, 0, x, 1, 1, x};
     const int i = static_cast<int>(hue) % 6;
     return platform::Color(0.25f + 0.65f * r[i], 0.25f + 0.65f * g[i], 0.25f + 0.65f * b[i], 1);
+}
+
+namespace {
+
+using namespace platform::ShapeImage;
+using platform::Image;
+using platform::Vec2;
+using platform::Vec4;
+
+Image Logo(const platform::Color& colour, int emblem) {
+    const Vec4 badge(colour.r, colour.g, colour.b, 1), white(1, 1, 1, 1);
+    const Vec2 c(kSize / 2.0f);
+    return Draw(kSize, kSize, [=](Vec2 p) {
+        float shape = RoundBox(p, c, c - Vec2(3), 18);
+        if (shape >= 0) return kClear;
+        if (shape > -4) return Vec4(0.1f, 0.1f, 0.12f, 1);
+        float mark = 1;
+        switch (emblem % 6) {
+            case 0: mark = std::abs(Circle(p, c, 24)) - 7; break;
+            case 1: mark = Polygon(p, {{48, 18}, {78, 72}, {18, 72}}); break;
+            case 2: mark = Polygon(p, {{48, 14}, {80, 48}, {48, 82}, {16, 48}}); break;
+            case 3:
+                mark = std::min({RoundBox(p, {30, 48}, {7, 26}, 3), RoundBox(p, {48, 48}, {7, 26}, 3),
+                                 RoundBox(p, {66, 48}, {7, 26}, 3)});
+                break;
+            case 4: mark = std::min(Segment(p, {22, 64}, {48, 32}, 8), Segment(p, {48, 32}, {74, 64}, 8)); break;
+            default: mark = std::min(RoundBox(p, c, {28, 8}, 3), RoundBox(p, c, {8, 28}, 3)); break;
+        }
+        return mark < 0 ? white : badge;
+    });
+}
+
+Image EmptyLogo() {
+    const Vec2 c(kSize / 2.0f);
+    const platform::Color grey = LogoColor(kNoLogo);
+    return Draw(kSize, kSize, [=](Vec2 p) {
+        if (RoundBox(p, c, c - Vec2(3), 18) >= 0) return kClear;
+        return RoundBox(p, c, {24, 5}, 3) < 0 ? Vec4(0.75f, 0.75f, 0.78f, 1) : Vec4(grey.r, grey.g, grey.b, 1);
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<platform::UiAtlas> Build() {
+    // The pictures are drawn once; each scene packs its own texture.
+    static const std::vector<std::pair<std::string, Image>> images = [] {
+        std::vector<std::pair<std::string, Image>> out;
+        int n = 0;
+        for (const auto& [company, sprite] : CompanyToIcon()) out.emplace_back(sprite, Logo(LogoColor(sprite), n++));
+        out.emplace_back(kNoLogo, EmptyLogo());
+        return out;
+    }();
+    return platform::UiAtlas::Pack(images, 2);
 }
 
 }  // namespace CompanyLogos

@@ -41,28 +41,24 @@ platform::UiToggle* OptionsSheet::ChangedToggle() {
     return toggle;
 }
 
-void OptionsSheet::OnPlayerInputChanged() {
+void OptionsSheet::Choose(const std::function<void(int)>& store) {
     platform::UiToggle* toggle = ChangedToggle();
     if (!toggle || !toggle->Value()) return;
-    _local->InputMode = static_cast<InputMode>(OptionToggles::Value(*toggle));
+    store(OptionToggles::Value(*toggle));
     Toast(OptionToggles::Name(*toggle));
     _changed = true;
+}
+
+void OptionsSheet::OnPlayerInputChanged() {
+    Choose([this](int v) { _local->InputMode = static_cast<InputMode>(v); });
 }
 
 void OptionsSheet::OnGameQualityChanged() {
-    platform::UiToggle* toggle = ChangedToggle();
-    if (!toggle || !toggle->Value()) return;
-    _local->GameQuality = static_cast<BVKQuality>(OptionToggles::Value(*toggle));
-    Toast(OptionToggles::Name(*toggle));
-    _changed = true;
+    Choose([this](int v) { _local->GameQuality = static_cast<BVKQuality>(v); });
 }
 
 void OptionsSheet::OnGearboxChanged() {
-    platform::UiToggle* toggle = ChangedToggle();
-    if (!toggle || !toggle->Value()) return;
-    _local->Gearbox = static_cast<GearboxType>(OptionToggles::Value(*toggle));
-    Toast(OptionToggles::Name(*toggle));
-    _changed = true;
+    Choose([this](int v) { _local->Gearbox = static_cast<GearboxType>(v); });
 }
 
 void OptionsSheet::OnTrafficChanged() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "data/BVKQuality.h"
 #include "platform/render/Color.h"
 #include "ui/MenuSheet.h"
@@ -41,6 +43,8 @@ public:
 private:
     // The toggle whose change is being handled, when the page is visible; colours it.
     platform::UiToggle* ChangedToggle();
+    // A choice toggle switched on: its value stored, its name shown.
+    void Choose(const std::function<void(int)>& store);
     void Toast(const std::string& text) const;
 
     bool _changed = false;

@@ -216,6 +216,22 @@ protected:
         _local->SetFunds(static_cast<int32_t>(funds - std::max<int64_t>(record.Price, 0)));
         return true;
     }
+    // The purchase of an option: paid, owned, and, when it is the centred entry, the active one
+    // and saved. Nothing changes when it can't be bought.
+    void BuyRecord(Record* record) {
+        if (!record) return;
+        if (!Pay(*record)) {
+            UpdateBuySellInfo(Current());
+            return;
+        }
+        record->SetOwned(true);
+        if (record == Current()) {
+            MakeActive(*record);
+            UpdateBuySellInfo(record);
+            WriteSave();
+        }
+        Bought(*record);
+    }
     // After a purchase: the toast and the funds label.
     void Bought(const Record& record) {
         Toast("You bought '" + record.Name + "'");

@@ -22,7 +22,7 @@
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/MessageManager.h"
-#include "ui/RatePrompt.h"
+#include "ui/RateUI.h"
 
 using platform::JsonType;
 using platform::JsonValue;
@@ -58,6 +58,7 @@ VehicleProperties* WelcomeSheet::CurrentVehicle() const {
 void WelcomeSheet::ActivateSheet() {
     UpdateFunds();
     BVKMenuSheet::ActivateSheet();
+    if (platform::UiButton* refill = FuelBtn.Get()) refill->Object()->SetActive(static_cast<bool>(ShowFuelDialog));
     UpdateFuelUI(CurrentVehicle());
 }
 
@@ -140,10 +141,8 @@ void WelcomeSheet::StartPlayGame() {
 void WelcomeSheet::OnBuyFuel() {
     VehicleProperties* vehicle = CurrentVehicle();
     EngineProperties* engine = vehicle ? vehicle->GetEngine() : nullptr;
-    if (Busy() || !engine || !_local) return;
-    // The fuel dialog opens here with: the tank, vehicle->Fuel(), _local->FuelPrice,
-    // _local->AdValue, adverts allowed.
-    platform::Log::Warning("WelcomeSheet: the fuel dialog is not in the menu yet");
+    if (Busy() || !engine || !_local || !ShowFuelDialog) return;
+    ShowFuelDialog(engine->Tank, static_cast<float>(vehicle->Fuel()), _local->FuelPrice, _local->AdValue);
 }
 
 void WelcomeSheet::OnBuyFuelCallback(float litres, float tankCapacity, float fuelPrice) {
@@ -175,6 +174,14 @@ void WelcomeSheet::OnAdFuelCallback(int32_t litres) {
 // ---------------------------------------------------------------------------------------------
 // Game server: requests
 
+void WelcomeSheet::Send(APIManager& api, const char* url, const platform::JsonValue& request,
+                        void (WelcomeSheet::*handler)(const APIResponse&)) {
+    platform::Ref<WelcomeSheet> self(this);
+    api.SendRequest(url, request, [self, handler](const APIResponse& r) {
+        if (WelcomeSheet* s = self.Get()) (s->*handler)(r);
+    });
+}
+
 void WelcomeSheet::Introduce() {
     APIManager* api = _api.Get();
     if (!api || !_local) return;
@@ -186,10 +193,7 @@ void WelcomeSheet::Introduce() {
     request.Set("device", "");
     request.Set("description", KVTools::GetDeviceDescription());
     request.Set("platform", static_cast<int32_t>(0));
-    platform::Ref<WelcomeSheet> self(this);
-    api->SendRequest("/introduce/", request, [self](const APIResponse& r) {
-        if (WelcomeSheet* s = self.Get()) s->IntroduceCallback(r);
-    });
+    Send(*api, "/introduce/", request, &WelcomeSheet::IntroduceCallback);
 }
 
 void WelcomeSheet::SaveProfile(Profile& profile) {
@@ -203,10 +207,7 @@ void WelcomeSheet::SaveProfile(Profile& profile) {
         request.Set("name", profile.Name().value_or(""));
         request.Set("id", profile.ID());
     }
-    platform::Ref<WelcomeSheet> self(this);
-    api->SendRequest("/save/", request, [self](const APIResponse& r) {
-        if (WelcomeSheet* s = self.Get()) s->SaveProfileCallback(r);
-    });
+    Send(*api, "/save/", request, &WelcomeSheet::SaveProfileCallback);
 }
 
 void WelcomeSheet::CheckServerSaveGame() {
@@ -217,10 +218,7 @@ void WelcomeSheet::CheckServerSaveGame() {
     request.Set("id", profile.ID());
     request.Set("device", "");
     request.Set("savekey", profile.SaveKey().value_or(""));
-    platform::Ref<WelcomeSheet> self(this);
-    api->SendRequest("/getsave/", request, [self](const APIResponse& r) {
-        if (WelcomeSheet* s = self.Get()) s->GetSaveCallback(r);
-    });
+    Send(*api, "/getsave/", request, &WelcomeSheet::GetSaveCallback);
 }
 
 void WelcomeSheet::OnRateOk() {
@@ -229,10 +227,7 @@ void WelcomeSheet::OnRateOk() {
     JsonValue request = JsonValue::MakeDict();
     request.Set("id", _local->ActiveProfile().ID());
     request.Set("token", _local->Token.value_or(""));
-    platform::Ref<WelcomeSheet> self(this);
-    api->SendRequest("/rate/", request, [self](const APIResponse& r) {
-        if (WelcomeSheet* s = self.Get()) s->RateCallback(r);
-    });
+    Send(*api, "/rate/", request, &WelcomeSheet::RateCallback);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -326,7 +321,7 @@ void WelcomeSheet::IntroduceCallback(const APIResponse& response) {
     RefreshAfterServer();
 
     if (!_local->Rated && _local->Jobs >= kJobsBeforeRating)
-        if (RatePrompt* rate = Rate.Get()) {
+        if (RateUI* rate = Rate.Get()) {
             platform::Ref<WelcomeSheet> self(this);
             rate->Show(
                 _local->AdValue,

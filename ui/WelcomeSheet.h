@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "data/Profile.h"
@@ -9,8 +10,9 @@ namespace platform {
 class AudioClip;
 class UiButton;
 }  // namespace platform
+class APIManager;
 class GarageSheet;
-class RatePrompt;
+class RateUI;
 class VehicleProperties;
 
 // The hub of the menu: funds, the current truck's fuel with a refill, and the ways to the
@@ -39,7 +41,10 @@ public:
     platform::Ref<MenuSheet> Loadlevel;
     platform::Ref<MenuSheet> ExitGame;
     std::shared_ptr<platform::AudioClip> StartEngine;
-    platform::Ref<RatePrompt> Rate;
+    // Opens the fuel dialog in its menu form (tank capacity, fuel, fuel price, advert value);
+    // the scene sets it. Without it the refill button is hidden.
+    std::function<void(float, float, float, int32_t)> ShowFuelDialog;
+    platform::Ref<RateUI> Rate;
     platform::Ref<MenuSheet> Controls;
 
     void ActivateSheet() override;
@@ -75,6 +80,9 @@ public:
     static int FuelPercent(float fuel, float tank);
 
 private:
+    // Hands a request to the request layer with one of the answer handlers above.
+    void Send(APIManager& api, const char* url, const platform::JsonValue& request,
+              void (WelcomeSheet::*handler)(const APIResponse&));
     VehicleProperties* CurrentVehicle() const;
     void ToastLines(const std::string& text);
     void ShowConnectionFailed();

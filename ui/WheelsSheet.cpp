@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include "data/GameDataProperties.h"
 #include "vehicle/VehicleInputManager.h"
 
-void WheelsSheet::ActivateSheet() {
-    ShopListSheet::ActivateSheet();
-    GameDataProperties* catalogue = _data.Get();
-    _vehicle = catalogue && _local ? catalogue->GetVehicle(_local->VehicleID) : nullptr;
-}
+void WheelsSheet::SetVIM(VehicleInputManager* vim) { _vim = vim; }
 
 std::vector<WheelProperties*> WheelsSheet::Records() {
-    VehicleProperties* vehicle = _vehicle.Get();
+    VehicleProperties* vehicle = Vehicle();
     if (!vehicle) return {};
     std::vector<WheelProperties*> wheels = vehicle->Wheels();
     Sort(wheels);
@@ -20,7 +15,7 @@ std::vector<WheelProperties*> WheelsSheet::Records() {
 }
 
 int32_t WheelsSheet::FirstId() {
-    VehicleProperties* vehicle = _vehicle.Get();
+    VehicleProperties* vehicle = Vehicle();
     if (!vehicle) return 0;
     // The set centred last time, when it is one of this truck's.
     const auto& wheels = vehicle->Wheels();
@@ -31,28 +26,14 @@ int32_t WheelsSheet::FirstId() {
 }
 
 void WheelsSheet::MakeActive(WheelProperties& wheel) {
-    if (VehicleProperties* vehicle = _vehicle.Get()) vehicle->SetActiveWheel(wheel.ID);
+    if (VehicleProperties* vehicle = Vehicle()) vehicle->SetActiveWheel(wheel.ID);
 }
 
 void WheelsSheet::Preview(WheelProperties& wheel) {
     if (VehicleInputManager* vim = _vim.Get()) vim->SetWheels(&wheel);
 }
 
-void WheelsSheet::BuyItemCallback(int32_t id) {
-    VehicleProperties* vehicle = _vehicle.Get();
-    WheelProperties* wheel = vehicle ? vehicle->GetWheel(id) : nullptr;
-    if (!wheel) return;
-    if (!Pay(*wheel)) {
-        UpdateBuySellInfo(Current());
-        return;
-    }
-    wheel->SetOwned(true);
-    if (wheel == Current()) {
-        vehicle->SetActiveWheel(id);
-        UpdateBuySellInfo(wheel);
-        WriteSave();
-    }
-    Bought(*wheel);
+WheelProperties* WheelsSheet::Find(int32_t id) {
+    VehicleProperties* vehicle = Vehicle();
+    return vehicle ? vehicle->GetWheel(id) : nullptr;
 }
-
-void WheelsSheet::SetVIM(VehicleInputManager* vim) { _vim = vim; }

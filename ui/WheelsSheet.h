@@ -1,27 +1,23 @@
 #pragma once
-#include "data/VehicleProperties.h"
 #include "data/WheelProperties.h"
-#include "ui/ShopListSheet.h"
+#include "ui/VehicleOptionList.h"
 
 class VehicleInputManager;
 
 // The wheel sets of the current truck, previewed on the truck on show; a second visit starts
 // where the first left off.
-class WheelsSheet : public ShopListSheet<WheelProperties> {
+class WheelsSheet : public VehicleOptionList<WheelProperties> {
 public:
     VehicleInputManager* VIM() const { return _vim.Get(); }
     void SetVIM(VehicleInputManager* vim);
-
-    void ActivateSheet() override;
-    void BuyItemCallback(int32_t id) override;
 
 protected:
     std::vector<WheelProperties*> Records() override;
     int32_t FirstId() override;
     void MakeActive(WheelProperties& wheel) override;
     void Preview(WheelProperties& wheel) override;
+    WheelProperties* Find(int32_t id) override;
 
 private:
-    platform::Ref<VehicleProperties> _vehicle;
     platform::Ref<VehicleInputManager> _vim;
 };

@@ -3,7 +3,20 @@
 #include "data/Job.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/SixAxisJoint.h"
 #include "platform/render/MeshRenderer.h"
+
+void Trailer::OnCreated() {
+    CargoBase::OnCreated();
+    _joint = Object()->GetComponent<platform::SixAxisJoint>();
+    if (!_joint) {
+        _joint = Object()->AddComponent<platform::SixAxisJoint>();
+        _joint->SetLinearMotions(platform::AxisMotion::Locked);
+        _joint->SetAngularMotions(platform::AxisMotion::Locked);
+    }
+    // Parked: a joint without a body would hold the trailer to the world.
+    if (!_joint->ConnectedBody()) _joint->SetEnabled(false);
+}
 
 platform::RigidBody* Trailer::Body() const { return Object()->GetComponent<platform::RigidBody>(); }
 

@@ -12,6 +12,7 @@ class Material;
 class MeshRenderer;
 class RigidBody;
 class SceneObject;
+class SixAxisJoint;
 }  // namespace platform
 
 // A job trailer: a cargo zone of its kind that carries the job's load model on its deck and takes
@@ -41,10 +42,15 @@ public:
     platform::SceneObject* Load() const { return _cargo.Get(); }
     // The unloaded mass, fixed at the first read.
     float Mass();
+    // The joint by which a truck tows it: off while parked, so it ties the trailer to nothing.
+    platform::SixAxisJoint* Joint() const { return _joint.Get(); }
+
+    void OnCreated() override;
 
 private:
     platform::RigidBody* Body() const;
 
     platform::Ref<platform::SceneObject> _cargo;
+    platform::Ref<platform::SixAxisJoint> _joint;
     float _mass = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ZR/ZREffectTrigger.h"
 #include "data/AccessoryProperties.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -15,13 +16,19 @@
 #include "platform/vehicle/AxleSet.h"
 #include "platform/vehicle/SteeringWheel.h"
 #include "platform/vehicle/Wheel.h"
+#include "vehicle/AttachCargobase.h"
+#include "vehicle/BVKVehicle.h"
 #include "vehicle/CameraSettings.h"
+#include "vehicle/LightCargo.h"
+#include "vehicle/LightTruck.h"
 #include "vehicle/SmokeEmitter.h"
 #include "vehicle/TruckFittings.h"
 #include "vehicle/TruckLayout.h"
 #include "vehicle/TruckParts.h"
 #include "vehicle/TruckSpec.h"
 #include "vehicle/VehicleInputManager.h"
+#include "vehicle/templates/LoadPrefabs.h"
+#include "vehicle/templates/TrailerPrefabs.h"
 
 using platform::Color;
 using platform::MeshRenderer;
@@ -329,6 +336,24 @@ void AddCameras(SceneObject& root, VehicleInputManager& vim, const Layout& L) {
     for (SceneObject* p : {cab, bumper, chase, top}) vim.DrivingCameras.emplace_back(p);
 }
 
+// The fifth wheel's kingpin seat, at the trailers' kingpin height.
+void AddTowPoint(SceneObject& root, BVKVehicle& truck, const Layout& L) {
+    truck.TrailerTowPoint = Child(root, "TrailerTowPoint", Vec3(0, TrailerPrefabs::kKingpinHeight, L.MeanRearZ() + 0.35f));
+}
+
+// The load shown on the bed while a light cargo is carried, and the truck's own light cargo that
+// parking zones see: it wears the picked-up load's look.
+void AddBedLoad(SceneObject& root, LightTruck& truck, const Layout& L) {
+    SceneObject* bed = Child(root, "BedLoad", Vec3(0, L.FrameTop() + 0.14f, (L.BodyFrontZ() + L.BodyRearZ()) / 2));
+    platform::MeshRenderer* model = LoadPrefabs::AddLightCargoModel(*bed);
+    bed->SetActive(false);
+    truck.VisualCargo = bed;
+    auto* own = root.AddComponent<LightCargo>();
+    own->CargoRenderer = model;
+    own->MaterialSlot = LoadPrefabs::kLightCargoSlot;
+    own->DefaultMaterial = model->Materials()[LoadPrefabs::kLightCargoSlot];
+}
+
 void Build(SceneObject& root, const TruckSpec& s) {
     const ClassTuning& t = Tuning(s.light);
     Layout L{s};
@@ -340,7 +365,8 @@ void Build(SceneObject& root, const TruckSpec& s) {
     AddWheel(root, *axles, s, t, s.frontAxleZ, true);
     for (float z : s.rearAxleZ) AddWheel(root, *axles, s, t, z, false);
 
-    auto* vim = root.AddComponent<VehicleInputManager>();
+    VehicleInputManager* vim = s.light ? static_cast<VehicleInputManager*>(root.AddComponent<LightTruck>())
+                                       : root.AddComponent<BVKVehicle>();
     vim->SetDragArea(s.dragArea);
     platform::Drivetrain& d = vim->GetDrivetrain();
     d.SetTorqueCurve(t.torque);
@@ -358,6 +384,8 @@ void Build(SceneObject& root, const TruckSpec& s) {
     AddBoxCollider(root, "FrameSolid", Vec3(0, L.FrameTop() - 0.3f, s.chassisRearZ + frameLength / 2),
                    Vec3(s.halfTrack * 1.7f, 0.55f, frameLength));
     AddBoxCollider(root, "CabSolid", Vec3(0, s.cabFloor + s.cab.y / 2, s.cabFrontZ - s.cab.z / 2), s.cab);
+    // The world's effect triggers answer the truck's cab.
+    root.FindChild("CabSolid")->SetTag(ZREffectTrigger::kTriggerTag);
     if (s.bodyLength > 0) {
         float h = s.body == TruckSpec::Body::BoxBody ? s.bodyHeight : std::max(s.bodyHeight, 0.3f);
         AddBoxCollider(root, "BodySolid", Vec3(0, L.FrameTop() + 0.1f + h / 2, (L.BodyFrontZ() + L.BodyRearZ()) / 2),
@@ -416,6 +444,9 @@ void Build(SceneObject& root, const TruckSpec& s) {
     vim->InteriorObjects = {interior};
     vim->ExteriorObjects = {shell, accessories};
     AddCameras(root, *vim, L);
+    if (auto* light = dynamic_cast<LightTruck*>(vim)) AddBedLoad(root, *light, L);
+    else AddTowPoint(root, *static_cast<BVKVehicle*>(vim), L);
+    root.AddComponent<AttachCargobase>();
     root.SetLayerRecursively(TruckTemplates::kVehicleLayer);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ZR/ZRManager.h"
 #include "data/AccessoryProperties.h"
+#include "data/CargoBase.h"
 #include "data/EngineProperties.h"
 #include "data/PaintProperties.h"
 #include "data/VehicleProperties.h"
@@ -338,8 +339,11 @@ void VehicleInputManager::OnFrame() {
 // ---------------------------------------------------------------------------------------------
 // Cargo
 
-void VehicleInputManager::AttachCargo(platform::Component* cargo) {
+void VehicleInputManager::AttachCargo(CargoBase* cargo) {
     _cargo = cargo;
+    if (!cargo) return;
+    if (BVKGameManager* gm = _gm.Get())
+        if (ZRCargoCenter* pickup = gm->PickupCentre()) cargo->SetCargoCenter(pickup);
     platform::RigidBody* load = BodyOf(cargo);
     platform::RigidBody* own = Body();
     if (!load) return;
@@ -347,8 +351,8 @@ void VehicleInputManager::AttachCargo(platform::Component* cargo) {
     if (auto* wheels = cargo->Object()->GetComponent<platform::AxleSet>()) AddWheels(*wheels);
 }
 
-platform::Component* VehicleInputManager::DetachCargo() {
-    platform::Component* old = _cargo.Get();
+CargoBase* VehicleInputManager::DetachCargo() {
+    CargoBase* old = _cargo.Get();
     _cargo.Reset();
     if (!BodyOf(old)) return old;
     RestoreUnloadedMass(*old);

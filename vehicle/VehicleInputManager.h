@@ -13,6 +13,7 @@
 
 class AccessoryProperties;
 class BVKGameManager;
+class CargoBase;
 class PaintProperties;
 class PlayerInput;
 class SmokeEmitter;
@@ -71,10 +72,11 @@ public:
     void SetAccessories(const std::vector<int32_t>& ids);
     const std::vector<AccessoryProperties*>& Accessories();
 
-    // Cargo: a trailer or a light load (any component on the cargo's object).
-    virtual void AttachCargo(platform::Component* cargo);
-    virtual platform::Component* DetachCargo();
-    virtual platform::Component* Cargo() { return _cargo.Get(); }
+    // Cargo: a trailer or a light load. Attaching takes over the cargo's mass and wheels (when it
+    // has a body) and gives it the centre the job was picked up at.
+    virtual void AttachCargo(CargoBase* cargo);
+    virtual CargoBase* DetachCargo();
+    virtual CargoBase* Cargo() { return _cargo.Get(); }
 
     // Cameras.
     virtual int ChangeCamera();
@@ -134,7 +136,8 @@ public:
 protected:
     // Puts the truck's body mass back to its unloaded value before the controller's mass is
     // reset to it when a cargo leaves (a light truck carries its load as body mass).
-    virtual void RestoreUnloadedMass(platform::Component& /*cargo*/) {}
+    virtual void RestoreUnloadedMass(CargoBase& /*cargo*/) {}
+    BVKGameManager* Manager() const { return _gm.Get(); }
 
 private:
     platform::FuelTank* Tank();
@@ -156,7 +159,7 @@ private:
     bool _accessoriesCached = false;
     float _travelDistance = 0;
     const platform::FuelTank* _hookedTank = nullptr;
-    platform::Ref<platform::Component> _cargo;
+    platform::Ref<CargoBase> _cargo;
     int32_t _cam = 0;
     std::shared_ptr<platform::Mesh> _flare;
     float _cruiseVelo = 0;

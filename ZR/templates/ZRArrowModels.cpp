@@ -1,5 +1,6 @@
 #include "ZR/templates/ZRArrowModels.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -14,9 +15,9 @@ using platform::Vec3;
 namespace {
 
 const platform::Color kArrowColor{0.2f, 0.95f, 0.35f, 1};
-constexpr float kShaftWidth = 1.6f;
-constexpr float kHeadWidth = 3.8f;
-constexpr float kHeadLength = 2.8f;
+constexpr float kShaftWidth = 2.0f;
+constexpr float kHeadWidth = 4.8f;
+constexpr float kHeadLength = 3.2f;
 // The roundabout template's ring.
 constexpr float kRingRadius = 22;
 constexpr float kLaneOffset = 1.75f;
@@ -41,13 +42,13 @@ std::shared_ptr<Mesh> ArrowAlong(std::vector<Vec3> line) {
 }
 
 std::vector<Vec3> Turn(float side) {
-    std::vector<Vec3> line{{0, 0, -9}, {0, 0, -3}};
+    std::vector<Vec3> line{{0, 0, -6}, {0, 0, -3}};
     const Vec3 centre(6 * side, 0, -3);
     for (int k = 1; k <= 6; ++k) {
         float a = platform::kPi / 2 * k / 6;
         line.push_back(centre + Vec3(-std::cos(a) * 6 * side, 0, std::sin(a) * 6));
     }
-    line.emplace_back(8 * side, 0, 3);
+    line.emplace_back(7 * side, 0, 3);
     return line;
 }
 
@@ -71,17 +72,32 @@ std::vector<Vec3> RingPath(int quarters) {
     return line;
 }
 
+// Turn and straight arrows stand up like a sign facing the driver coming in: drawn flat, then
+// scaled and tipped up about their start so they rise from kSignBottom above their anchor.
+constexpr float kSignScale = 0.45f, kSignTilt = 65 * platform::kDegToRad, kSignBottom = 1.6f;
+
+std::shared_ptr<Mesh> Sign(std::shared_ptr<Mesh> flat) {
+    float start = 0;
+    for (const Vec3& p : flat->positions) start = std::min(start, p.z);
+    for (Vec3& p : flat->positions) {
+        const float along = (p.z - start) * kSignScale;
+        p = Vec3(p.x * kSignScale, kSignBottom + along * std::sin(kSignTilt), start * kSignScale + along * std::cos(kSignTilt));
+    }
+    flat->RecalculateBounds();
+    return flat;
+}
+
 std::shared_ptr<Mesh> Build(ZRArrowShape shape) {
     switch (shape) {
-        case ZRArrowShape::Straight: return ArrowAlong({{0, 0, -8}, {0, 0, 6}});
-        case ZRArrowShape::Left: return ArrowAlong(Turn(-1));
-        case ZRArrowShape::Right: return ArrowAlong(Turn(1));
+        case ZRArrowShape::Straight: return Sign(ArrowAlong({{0, 0, -5}, {0, 0, 3}}));
+        case ZRArrowShape::Left: return Sign(ArrowAlong(Turn(-1)));
+        case ZRArrowShape::Right: return Sign(ArrowAlong(Turn(1)));
         case ZRArrowShape::RingRight: return ArrowAlong(RingPath(1));
         case ZRArrowShape::RingStraight: return ArrowAlong(RingPath(2));
         case ZRArrowShape::RingLeft: return ArrowAlong(RingPath(3));
         case ZRArrowShape::RingBack: return ArrowAlong(RingPath(4));
     }
-    return ArrowAlong({{0, 0, -8}, {0, 0, 6}});
+    return Sign(ArrowAlong({{0, 0, -5}, {0, 0, 3}}));
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ class Mesh;
 class SceneObject;
 }  // namespace platform
 
-// The route arrows the player sees: flat, bright arrows floating over the road. One mesh per
+// The route arrows the player sees: bright arrows over the road, standing up like signs at
+// junctions and lying flat round a roundabout. One mesh per
 // shape and one material, shared by every arrow.
 class ZRArrowModels {
 public:

@@ -23,6 +23,8 @@ enum class ZRAssetRole {
     BirdSpot,
     BreakableFence,
     Crossing,
+    PavementWalk,
+    TownSquare,
 };
 
 // A low-poly piece of an asset's model, in the asset's frame (+Z faces the road).

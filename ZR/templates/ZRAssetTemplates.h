@@ -19,7 +19,7 @@ public:
         kFuelStation = 150,
         kParkedCar = 160, kParkedVan = 161, kParkedLorry = 162,
         kWorldText = 170, kEffectTrigger = 171,
-        kBirdSpot = 180, kBreakableFence = 181, kCrossing = 182,
+        kBirdSpot = 180, kBreakableFence = 181, kCrossing = 182, kPavementWalk = 183, kTownSquare = 184,
         kLogisticsCentre = 204, kFactory = 206, kWarehouse = 214, kFarmDepot = 215,
     };
 

@@ -329,8 +329,8 @@ void ZRCellTemplateBuilder::RoadSurface(const std::vector<Vec3>& centre, int lan
         return line;
     };
     if (_t.style == ZRRoadStyle::Town) {
-        AddSurface(ZRSurfaceSpec::Kind::Kerb, offsetLine(half + 1.25f), 2.5f, 0.15f);
-        AddSurface(ZRSurfaceSpec::Kind::Kerb, offsetLine(-half - 1.25f), 2.5f, 0.15f);
+        AddSurface(ZRSurfaceSpec::Kind::Kerb, offsetLine(half + kPavementWidth / 2), kPavementWidth, kKerbHeight);
+        AddSurface(ZRSurfaceSpec::Kind::Kerb, offsetLine(-half - kPavementWidth / 2), kPavementWidth, kKerbHeight);
     } else {
         AddSurface(ZRSurfaceSpec::Kind::Verge, offsetLine(half + 1.5f), 3, 0.02f);
         AddSurface(ZRSurfaceSpec::Kind::Verge, offsetLine(-half - 1.5f), 3, 0.02f);

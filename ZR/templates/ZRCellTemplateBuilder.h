@@ -14,6 +14,9 @@ class ZRCellTemplateBuilder {
 public:
     static constexpr float kLaneWidth = 3.5f;
     static constexpr float kBorderInset = 2;  // entry and exit waypoints lie this far inside the border
+    // Town pavements: this wide beside the road, their top this high.
+    static constexpr float kPavementWidth = 2.5f;
+    static constexpr float kKerbHeight = 0.15f;
 
     struct Movement {
         int32_t from = 0, to = 0;  // entry side, exit side

@@ -14,7 +14,7 @@ class NavMeshGeometry;
 // The size of the walkers a mesh is baked for and the grain of the bake.
 struct NavMeshSettings {
     float cellSize = 0.4f;      // horizontal grain (m)
-    float cellHeight = 0.2f;    // vertical grain (m)
+    float cellHeight = 0.05f;   // vertical grain (m): how far a walker may float over the ground
     float agentRadius = 0.35f;
     float agentHeight = 1.8f;
     float maxClimb = 0.4f;      // steps a walker takes in its stride

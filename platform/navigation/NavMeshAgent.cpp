@@ -2,25 +2,29 @@
 
 #include "platform/core/FrameTime.h"
 #include "platform/core/SceneObject.h"
-#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshSurface.h"
 
 namespace platform {
 
-NavMesh* NavMeshAgent::Mesh() {
+NavMeshSurface* NavMeshAgent::Surface() {
     NavMeshSurface* s = _surface.Get();
-    if (!s || !s->Mesh()) {
+    if (!s || !s->HasMesh()) {
         s = NavMeshSurface::At(GetTransform().Position());
         _surface = s;
     }
-    return s ? s->Mesh() : nullptr;
+    return s;
+}
+
+Vec3 NavMeshAgent::Destination() const {
+    NavMeshSurface* s = _surface.Get();
+    return s ? s->ToWorld(_destination) : _destination;
 }
 
 bool NavMeshAgent::SetDestination(const Vec3& destination) {
-    NavMesh* mesh = Mesh();
+    NavMeshSurface* surface = Surface();
     Vec3 onMesh;
-    if (!mesh || !mesh->NearestPoint(destination, onMesh)) return false;
-    _destination = onMesh;
+    if (!surface || !surface->NearestPoint(destination, onMesh)) return false;
+    _destination = surface->ToSurface(onMesh);
     _hasPath = true;
     Plan();
     return true;
@@ -39,20 +43,20 @@ void NavMeshAgent::SetVelocity(const Vec3& velocity) {
 }
 
 void NavMeshAgent::Warp(const Vec3& position) {
-    NavMesh* mesh = Mesh();
+    NavMeshSurface* surface = Surface();
     Vec3 p = position;
-    if (mesh) mesh->NearestPoint(position, p);
+    if (surface) surface->NearestPoint(position, p);
     GetTransform().SetPosition(p);
     _velocity = Vec3(0);
     if (_hasPath) Plan();
 }
 
 void NavMeshAgent::Plan() {
-    NavMesh* mesh = Mesh();
+    NavMeshSurface* surface = Surface();
     const Vec3 pos = GetTransform().Position();
     _desired = Vec3(0);
     _remaining = 0;
-    if (!mesh || !_hasPath || !mesh->FindPath(pos, _destination, _corners)) {
+    if (!surface || !_hasPath || !surface->FindPath(pos, surface->ToWorld(_destination), _corners)) {
         _corners.clear();
         return;
     }
@@ -93,11 +97,11 @@ void NavMeshAgent::OnLateFrame() {
         _velocity += change;
     }
     if (!UpdatePosition) return;
-    NavMesh* mesh = Mesh();
+    NavMeshSurface* surface = Surface();
     Transform& t = GetTransform();
     const Vec3 from = t.Position();
     const Vec3 to = from + Vec3(_velocity.x, 0, _velocity.z) * dt;
-    t.SetPosition(mesh ? mesh->MoveAlongSurface(from, to) : to);
+    t.SetPosition(surface ? surface->MoveAlongSurface(from, to) : to);
 }
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 
 namespace platform {
 
-class NavMesh;
 class NavMeshSurface;
 
 // Walks its object over a navigation mesh toward a destination. Each frame it plans the way from
@@ -24,7 +23,8 @@ public:
 
     // False when the destination or the agent is off every mesh.
     bool SetDestination(const Vec3& destination);
-    const Vec3& Destination() const { return _destination; }
+    // In world space, wherever the surface has moved since it was set.
+    Vec3 Destination() const;
     bool HasPath() const { return _hasPath; }
     void ResetPath();
     bool IsStopped() const { return _stopped; }
@@ -43,10 +43,11 @@ public:
     void OnLateFrame() override;
 
 private:
-    NavMesh* Mesh();
+    NavMeshSurface* Surface();
     void Plan();
 
     Ref<NavMeshSurface> _surface;
+    // On the surface, in its own frame, so it moves with it.
     Vec3 _destination{0};
     bool _hasPath = false;
     bool _stopped = false;

@@ -75,7 +75,7 @@ void NavMeshGeometry::AddTriangles(const std::vector<Vec3>& points, const std::v
 
 void NavMeshGeometry::AddCollider(const Collider& collider) {
     const ColliderShape s = collider.Shape();
-    const Mat4 world = collider.GetTransform().LocalToWorld();
+    const Mat4 world = _frame * collider.GetTransform().LocalToWorld();
     switch (s.kind) {
         case ColliderShape::Kind::Box:
             AddBox(world, s.center, s.size);

@@ -76,4 +76,13 @@ std::optional<Image> Image::ReadPng(const std::string& path, bool keepChannels) 
     return DecodePng(bytes, keepChannels);
 }
 
+bool Image::PeekPng(const std::string& path, int& width, int& height, int& channels) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    unsigned char header[64];
+    f.read(reinterpret_cast<char*>(header), sizeof header);
+    int got = static_cast<int>(f.gcount());
+    return got > 0 && stbi_info_from_memory(header, got, &width, &height, &channels) != 0;
+}
+
 }  // namespace platform

@@ -25,6 +25,8 @@ struct Image {
     static std::optional<Image> DecodePng(const std::vector<uint8_t>& bytes, bool keepChannels = false);
     bool WritePng(const std::string& path) const;
     static std::optional<Image> ReadPng(const std::string& path, bool keepChannels = false);
+    // Size and channels from a PNG file's header alone; false when it holds no PNG header.
+    static bool PeekPng(const std::string& path, int& width, int& height, int& channels);
 };
 
 }  // namespace platform

@@ -32,6 +32,7 @@ std::vector<UiKeyNavigator*>& EnabledNavigators() {
     return navigators;
 }
 uint64_t gEnableCounter = 0;
+bool (*gKeyboardElsewhere)() = nullptr;
 
 bool IsControl(const SceneObject& o) {
     if (auto* button = o.GetComponent<UiButton>()) return button->Enabled() && button->IsInteractable();
@@ -73,6 +74,8 @@ bool UiControlCentre(const SceneObject& control, Vec2& centre) {
     }
     return true;
 }
+
+void UiKeyNavigator::SetKeyboardElsewhere(bool (*taken)()) { gKeyboardElsewhere = taken; }
 
 UiKeyNavigator* UiKeyNavigator::Active() {
     UiKeyNavigator* best = nullptr;
@@ -256,6 +259,7 @@ void UiKeyNavigator::OnFrame() {
     Input* input = Input::Current();
     if (!input) return;
     if (UiSystem* ui = UiSystem::Current(); ui && ui->Focused()) return;
+    if (gKeyboardElsewhere && gKeyboardElsewhere()) return;
     if (HighlightShown() && (input->MouseDelta() != Vec2(0) || input->TouchCount() > 0)) HideHighlight();
     for (Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Space, Key::Escape}) {
         if (!input->KeyPressed(key)) continue;

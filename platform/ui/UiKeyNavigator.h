@@ -43,6 +43,9 @@ public:
     std::vector<SceneObject*> Controls() const;
     // The navigator that takes the keys now, or nullptr.
     static UiKeyNavigator* Active();
+    // Something else of the game that may hold the keyboard (its dialogs); while it answers
+    // true no navigator acts.
+    static void SetKeyboardElsewhere(bool (*taken)());
 
     // Handles one key as if it had been pressed (tests and the frame loop); true when taken.
     bool HandleKey(Key key);

@@ -1,8 +1,10 @@
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "DataTestFixture.h"
 #include "data/AccessoryProperties.h"
+#include "data/Job.h"
 #include "data/KVTools.h"
 #include "data/VehicleProperties.h"
 #include "platform/log/Log.h"
@@ -255,13 +257,27 @@ TEST_F(SaveTest, LooseKeys) {
     EXPECT_EQ(Player().Used_destion_i(), (std::vector<int32_t>{1, 3}));
     platform::Log::SetEchoToStderr(true);
 
-    Player().SaveJobs(331448, 12, "4_5", "9_9", true, 64);
+    Job job(331448, 12, "Frozen Fish", 18000, 1, 8, 64);
+    job.SetPickup("4_5");
+    job.SetDestination("9_9");
+    Player().SaveJobs(job);
     EXPECT_EQ(store->GetInt("JobID"), 331448);
     EXPECT_EQ(store->GetInt("JobCargoID"), 12);
     EXPECT_EQ(store->GetString("JobPickup"), "4_5");
     EXPECT_EQ(store->GetString("JobDes"), "9_9");
     EXPECT_EQ(store->GetInt("JobLightT"), 1);
     EXPECT_EQ(store->GetInt("JobCargoType"), 64);
+    std::shared_ptr<Job> back = Player().SavedJob();
+    EXPECT_EQ(std::make_tuple(back->ID(), back->CargoID(), back->Name(), back->Weight(), back->LightTruck(),
+                              back->TrailerType(), back->CargoType(), back->Pickup(), back->Destination()),
+              std::make_tuple(331448, 12, std::string("Frozen Fish"), 18000, true, 8, 64, std::string("4_5"),
+                              std::string("9_9")));
+
+    // A job stored before name, weight and trailer type were kept reads the old fixed values.
+    for (const char* key : {"JobName", "JobWeight", "JobTrailerType"}) store->DeleteKey(key);
+    back = Player().SavedJob();
+    EXPECT_EQ(std::make_tuple(back->ID(), back->Name(), back->Weight(), back->TrailerType(), back->Destination()),
+              std::make_tuple(331448, std::string("OLED TV's"), 3000, 2, std::string("9_9")));
 }
 
 TEST_F(SaveTest, SaveSerialKnownAnswer) {

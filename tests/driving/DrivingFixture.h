@@ -38,6 +38,8 @@
 #include "scene/WorldScene.h"
 #include "vehicle/PlayerInput.h"
 #include "vehicle/VehicleInputManager.h"
+#include "platform/files/DataFolder.h"
+#include <unistd.h>
 #include "support/EmptyScene.h"
 
 namespace driving_test {
@@ -65,14 +67,33 @@ inline void ResetGameState() {
     Random::Shared().Seed(7);
 }
 
+// One data folder for the whole test program, made when first written and removed at its end:
+// the minimap's textures are drawn by the first drive with pixels and read by the later ones.
+inline const std::filesystem::path& ProgramDataFolder() {
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::path(::testing::TempDir()) / ("driving-data-" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
 // The driving scene as the game builds it, with an in-memory store, scripted input and the null
 // renderer (or the offscreen one for pictures).
 class DrivingScene : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGameState(); }
+    void SetUp() override {
+        ResetGameState();
+        DataFolder::SetRoot(ProgramDataFolder());
+    }
     void TearDown() override {
         runtime.reset();
         ResetGameState();
+        DataFolder::ClearRoot();
     }
 
     void Start(bool withPixels = false, int width = 320, int height = 180) {
@@ -99,8 +120,10 @@ protected:
     VehicleInputManager* Truck() const { return Manager() ? Manager()->VIM() : nullptr; }
     void Frames(int n) { runtime->StepFrames(n, kFrame); }
     void Seconds(float s) { runtime->StepSeconds(s, kFrame); }
-    // Frames until the truck exists (at most a second).
+    // Frames until the world is ready (the minimap's first drawing of the map takes a while)
+    // and then until the truck exists (at most a second).
     VehicleInputManager* WaitForTruck() {
+        for (int i = 0; i < 3000 && !(ZRManager::Instance() && ZRManager::Instance()->IsReady()); ++i) Frames(1);
         for (int i = 0; i < 30 && !Truck(); ++i) Frames(1);
         return Truck();
     }

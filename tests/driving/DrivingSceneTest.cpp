@@ -297,6 +297,9 @@ TEST_F(DrivingScene, ReachedRouteTargetsMoveTheRouteOn) {
     Start();
     ASSERT_TRUE(WaitForTruck());
     ZRManager* zr = ZRManager::Instance();
+    // The tour is a random walk: seeded here, so what else in the scene draws numbers (the
+    // walkers of the spawn town) does not change which tour this is.
+    Random::Shared().Seed(7);
     zr->BuildRoute(3, ZRDestinationType::ZRDestination3, 2);
     ASSERT_EQ(zr->Route().size(), 3u) << "a tour of three cargo centres from the spawn";
     LogCapture log;

@@ -287,6 +287,7 @@ class ServerAnswers : public LeavingTheDrive, public ::testing::WithParamInterfa
 TEST_P(ServerAnswers, ShowTheirMessageAndDoWhatFollows) {
     const Answer& a = GetParam();
     StartDrive();
+    ASSERT_NE(Manager()->Api(), nullptr);  // the drive's requests have their layer
     LocalPlayer::Instance().Token = "secret-token-1234";
     JsonValue dict = JsonValue::MakeDict();
     dict.Set("status", "error");

@@ -6,6 +6,7 @@
 
 #include "DrivingFixture.h"
 #include "data/AccessoryProperties.h"
+#include "data/CargoBase.h"
 #include "data/EngineProperties.h"
 #include "data/PaintProperties.h"
 #include "data/WheelProperties.h"
@@ -17,7 +18,9 @@
 #include "traffic/TrafficWaypoint.h"
 #include "scene/Tag.h"
 #include "vehicle/SmokeEmitter.h"
+#include "vehicle/Trailer.h"
 #include "vehicle/TruckParts.h"
+#include "vehicle/templates/CargoTemplates.h"
 
 namespace driving_test {
 namespace {
@@ -191,32 +194,27 @@ TEST_F(TemplateBench, CargoAddsItsMassAndWheels) {
     VehicleInputManager* truck = Make(3);
     ASSERT_TRUE(truck);
     truck->Body()->SetMass(6000);
-    SceneObject* trailer = scene->CreateObject("trailer");
-    trailer->GetTransform().SetPosition(Vec3(0, 1, -12));
-    trailer->AddComponent<RigidBody>(8000.0f);
-    auto* set = trailer->AddComponent<platform::AxleSet>();
-    platform::Axle axle;
-    axle.left = trailer->CreateChild("l")->AddComponent<platform::Wheel>();
-    axle.right = trailer->CreateChild("r")->AddComponent<platform::Wheel>();
-    set->AddAxle(axle);
-    auto* cargo = trailer->AddComponent<Tag>();
-    size_t own = truck->Wheels().size();
+    SceneObject* trailerObject = Instantiate(*CargoTemplates::Find("trailer_flatbed"), *scene, nullptr, Vec3(0, 0.5f, -12));
+    auto* trailer = trailerObject->GetComponent<Trailer>();
+    trailerObject->GetComponent<RigidBody>()->SetMass(8000);
+    const size_t own = truck->Wheels().size();
+    const size_t towed = trailerObject->GetComponent<platform::AxleSet>()->Wheels().size();
+    ASSERT_GT(towed, 0u);
 
-    truck->AttachCargo(cargo);
-    EXPECT_EQ(truck->Cargo(), cargo);
+    truck->AttachCargo(trailer);
+    EXPECT_EQ(truck->Cargo(), trailer);
     EXPECT_FLOAT_EQ(truck->GetDrivetrain().TotalMass(), 14000);
-    EXPECT_EQ(truck->Wheels().size(), own + 2);
-    EXPECT_EQ(truck->DetachCargo(), cargo);
+    EXPECT_EQ(truck->Wheels().size(), own + towed);
+    EXPECT_EQ(truck->DetachCargo(), trailer);
     EXPECT_EQ(truck->Cargo(), nullptr);
     EXPECT_FLOAT_EQ(truck->GetDrivetrain().TotalMass(), 6000);
     EXPECT_EQ(truck->Wheels().size(), own);
 
-    // A load without a body leaves mass and wheels alone.
-    auto* pallet = scene->CreateObject("pallet")->AddComponent<Tag>();
+    // A fifth wheel takes nothing but a trailer.
+    auto* pallet = Instantiate(CargoTemplates::LightCargo(), *scene)->GetComponent<CargoBase>();
     truck->AttachCargo(pallet);
-    EXPECT_EQ(truck->Cargo(), pallet);
+    EXPECT_EQ(truck->Cargo(), nullptr);
     EXPECT_FLOAT_EQ(truck->GetDrivetrain().TotalMass(), 6000);
-    EXPECT_EQ(truck->DetachCargo(), pallet);
 }
 
 // A truck that carries its load as body mass gets its own mass back before the controller's
@@ -224,14 +222,14 @@ TEST_F(TemplateBench, CargoAddsItsMassAndWheels) {
 class BedTruck : public VehicleInputManager {
 public:
     float unloaded = 0;
-    void AttachCargo(platform::Component* cargo) override {
+    void AttachCargo(CargoBase* cargo) override {
         VehicleInputManager::AttachCargo(cargo);
         unloaded = Body()->Mass();
         Body()->SetMass(unloaded + 1500);
     }
 
 protected:
-    void RestoreUnloadedMass(platform::Component&) override { Body()->SetMass(unloaded); }
+    void RestoreUnloadedMass(CargoBase&) override { Body()->SetMass(unloaded); }
 };
 
 TEST_F(TemplateBench, UnloadingABedTruckRestoresItsMassFirst) {
@@ -240,7 +238,7 @@ TEST_F(TemplateBench, UnloadingABedTruckRestoresItsMassFirst) {
     auto* truck = o->AddComponent<BedTruck>();
     SceneObject* load = scene->CreateObject("load");
     load->AddComponent<RigidBody>(500.0f);
-    truck->AttachCargo(load->AddComponent<Tag>());
+    truck->AttachCargo(load->AddComponent<CargoBase>());
     EXPECT_FLOAT_EQ(truck->Body()->Mass(), 5000);
     truck->DetachCargo();
     EXPECT_FLOAT_EQ(truck->Body()->Mass(), 3500);

@@ -198,6 +198,19 @@ TEST_F(CargoCentreTest, PooledLightCargoComesBackWithItsPickupOn) {
     EXPECT_TRUE(light->Effect->ActiveSelf());
 }
 
+TEST_F(CargoCentreTest, CargoDeliveredBeforeThePlacementGoesBackToThePool) {
+    ZRCargoCenter* centre = MakeCentre(2);
+    // A trailer delivered here in the moments between the centre coming back and its jobs.
+    SceneObject* object = platform::Instantiate(*CargoTemplates::Find("trailer_flatbed"), *scene);
+    auto* delivered = object->GetComponent<Trailer>();
+    centre->Add(*delivered);
+    host->released.clear();
+    centre->InitJobs(Jobs({{7, 5, false, 2}}), false, false);
+    EXPECT_EQ(host->released, (std::vector<std::string>{"t|8"}));
+    EXPECT_TRUE(host->pool.Contains(object)) << "kept for the next trailer of its kind";
+    EXPECT_EQ(centre->Cargo().size(), 1u);
+}
+
 TEST_F(CargoCentreTest, JobsArePlacedOncePerUse) {
     ZRCargoCenter* centre = MakeCentre(3);
     centre->InitJobs(Jobs({{7, 5, false, 2}}), false, false);

@@ -146,12 +146,12 @@ TEST_F(CargoZoneTest, ParkingZoneTable) {
     ZRCargoCenter::UseForCargoCentreTemplates();
     // The cargo's own leave report comes with the zone's when the cargo loses its centre.
     const ParkCase cases[] = {
-        {"two colliders of one trailer", {{'E', "Chassis"}, {'E', "Axles"}, {'L', "Chassis"}}, {"entered"}, 1, true, true},
-        {"both left", {{'E', "Chassis"}, {'E', "Axles"}, {'L', "Chassis"}, {'L', "Axles"}}, {"entered", "left", "left"}, 0, false, false},
+        {"two colliders of one trailer", {{'E', "Chassis"}, {'E', "Stand"}, {'L', "Chassis"}}, {"entered"}, 1, true, true},
+        {"both left", {{'E', "Chassis"}, {'E', "Stand"}, {'L', "Chassis"}, {'L', "Stand"}}, {"entered", "left", "left"}, 0, false, false},
         {"not cargo", {{'E', "cab"}, {'L', "cab"}}, {}, 0, false, false},
-        {"leave before enter", {{'L', "Axles"}, {'E', "Axles"}}, {"entered"}, 1, true, true},
+        {"leave before enter", {{'L', "Stand"}, {'E', "Stand"}}, {"entered"}, 1, true, true},
         {"switched off inside", {{'E', "Chassis"}, {'D'}}, {"entered", "left", "left"}, 0, false, false},
-        {"reset inside", {{'E', "Chassis"}, {'R'}, {'L', "Chassis"}, {'E', "Axles"}}, {"entered", "entered"}, 1, true, true},
+        {"reset inside", {{'E', "Chassis"}, {'R'}, {'L', "Chassis"}, {'E', "Stand"}}, {"entered", "entered"}, 1, true, true},
     };
     for (const ParkCase& c : cases) {
         SceneObject* root = platform::Instantiate(ZRAssetPrefabs::Make(*ZRAssetTemplates::Find(ZRAssetTemplates::kFactory)), *scene);

@@ -65,15 +65,6 @@ protected:
         s.canBuy = list.BuySellBtn->IsInteractable();
         return s;
     }
-    std::vector<std::string> Toasts() {
-        auto* bar = Find<KVNotification>();
-        std::vector<std::string> out;
-        if (bar->OnDisplay()) out.push_back(bar->Object()->GetComponent<UiLabel>()->Text());
-        for (const std::string& t : bar->Waiting()) out.push_back(t);
-        bar->CancelActiveMessage(true);
-        bar->Object()->GetComponent<UiLabel>()->SetText("");
-        return out;
-    }
 };
 
 }  // namespace menu_test

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ZR/ZRDestinationTable.h"
 #include "data/LocalPlayer.h"
@@ -28,6 +29,7 @@
 #include "scene/MenuScene.h"
 #include "scene/Sheet_913_manager.h"
 #include "support/ChildProcess.h"
+#include "ui/KVNotification.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/WelcomeSheet.h"
 
@@ -128,6 +130,16 @@ protected:
         Frames(2);
     }
 
+    // Every toast since the last call: the one shown and those waiting; the bar is emptied.
+    std::vector<std::string> Toasts() {
+        auto* bar = Find<KVNotification>();
+        std::vector<std::string> out;
+        if (bar->OnDisplay()) out.push_back(bar->Object()->GetComponent<UiLabel>()->Text());
+        for (const std::string& t : bar->Waiting()) out.push_back(t);
+        bar->CancelActiveMessage(true);
+        bar->Object()->GetComponent<UiLabel>()->SetText("");
+        return out;
+    }
     void Frames(int n) { runtime->StepFrames(n, kFrame); }
     void Seconds(float s) { runtime->StepSeconds(s, kFrame); }
 

@@ -1,6 +1,10 @@
 #include "menu/MenuFixture.h"
 
+#include "data/APIResponse.h"
 #include "platform/paths/PathAnimator.h"
+#include "platform/ui/UiKeyNavigator.h"
+#include "ui/MessageManager.h"
+#include "ui/MessageUI.h"
 #include "platform/ui/AlphaTween.h"
 #include "scene/MenuCameraPaths.h"
 #include "scene/MenuGarageSet.h"
@@ -105,6 +109,26 @@ TEST_F(MenuScene, TheKeyboardReachesThePages) {
     EXPECT_EQ(Active(), Find<GarageSheet>());
     Seconds(MenuCameraPaths::kWelcomeToGarageSeconds + 0.1f);
     EXPECT_TRUE(Find<GarageSheet>()->SheetVisible());
+}
+
+TEST_F(MenuScene, AMessageBoxKeepsTheKeysFromThePage) {
+    Open();
+    platform::JsonValue failed = platform::JsonValue::MakeDict();
+    failed.Set("status", "error");
+    failed.Set("error", "HTTP Error");
+    Welcome()->IntroduceCallback(APIResponse(failed));
+    Frames(2);
+    auto* keys = Welcome()->Objs.front()->GetComponent<UiKeyNavigator>();
+    SceneObject* box = MessageManager::Instance()->Message->Object();
+    ASSERT_TRUE(box->ActiveInHierarchy());
+    Key(platform::Key::Down);
+    EXPECT_FALSE(keys->HighlightShown());
+    Key(platform::Key::Return);  // the box's OK
+    Seconds(1);
+    EXPECT_FALSE(box->ActiveInHierarchy());
+    Key(platform::Key::Down);
+    EXPECT_TRUE(keys->HighlightShown());
+    EXPECT_EQ(Active(), Welcome());
 }
 
 }  // namespace

@@ -12,26 +12,12 @@
 #include "ui/KVNotification.h"
 #include "ui/MessageManager.h"
 #include "ui/MessageUI.h"
-#include "ui/RatePrompt.h"
+#include "ui/RateUI.h"
 
 namespace menu_test {
 namespace {
 
 using platform::JsonValue;
-
-// Records the rate dialog's calls.
-class FakeRate : public RatePrompt {
-public:
-    void Show(int32_t adValue, KVTools::Callback ok, KVTools::Callback cancel) override {
-        ++shown;
-        value = adValue;
-        okCallback = std::move(ok);
-        cancelCallback = std::move(cancel);
-    }
-    int shown = 0;
-    int32_t value = 0;
-    KVTools::Callback okCallback, cancelCallback;
-};
 
 JsonValue Answer(std::initializer_list<std::pair<const char*, JsonValue>> members) {
     JsonValue d = JsonValue::MakeDict();
@@ -51,25 +37,14 @@ protected:
         MenuScene::SetUp();
         Open();
         welcome = Welcome();
-        rate = welcome->Object()->AddComponent<FakeRate>();
-        welcome->Rate = rate;
+        rate = welcome->Rate.Get();
         api = Find<APIManager>();
         Toasts();  // forget the first run's
-    }
-    // Every toast since the last call: the one shown and those waiting.
-    std::vector<std::string> Toasts() {
-        auto* bar = Find<KVNotification>();
-        std::vector<std::string> out;
-        if (bar->OnDisplay()) out.push_back(bar->Object()->GetComponent<UiLabel>()->Text());
-        for (const std::string& t : bar->Waiting()) out.push_back(t);
-        bar->CancelActiveMessage(true);
-        bar->Object()->GetComponent<UiLabel>()->SetText("");
-        return out;
     }
     Profile& Company() { return LocalPlayer::Instance().ActiveProfile(); }
 
     WelcomeSheet* welcome = nullptr;
-    FakeRate* rate = nullptr;
+    RateUI* rate = nullptr;
     APIManager* api = nullptr;
 };
 
@@ -108,12 +83,12 @@ TEST_F(Server, IntroductionAnswers) {
         Company().SetID(12);
         Company().SetName(std::string("Acme Haulage"));
         Company().SetUniqueId(std::string("u-12"));
-        rate->shown = 0;
+        rate->Hide();
         welcome->IntroduceCallback(APIResponse(row.answer));
         EXPECT_EQ(Toasts(), row.toasts);
         EXPECT_EQ(player.Funds(), row.funds);
         EXPECT_EQ(welcome->Funds->Text(), std::to_string(row.funds));
-        EXPECT_EQ(rate->shown, row.rateShown ? 1 : 0);
+        EXPECT_EQ(rate->IsOpen(), row.rateShown);
         // A failure never touches the token or the company's name.
         EXPECT_EQ(Company().Name(), "Acme Haulage");
         if (!APIResponse(row.answer).IsResponseSuccess()) {
@@ -128,10 +103,12 @@ TEST_F(Server, IntroductionAnswers) {
     EXPECT_EQ(player.Token, "t-1");
     EXPECT_EQ(Company().StatSerial(), 4);
     EXPECT_TRUE(Company().Secure);
-    EXPECT_EQ(rate->value, 80);
+    EXPECT_EQ(rate->Description->Text(), "Like the game? Please rate us and get $240 in game funds!");
     // Cancelling the rating prompt settles it for good.
-    rate->cancelCallback();
+    Frames(10);
+    Key(platform::Key::Escape);
     EXPECT_TRUE(player.Rated);
+    EXPECT_FALSE(rate->IsOpen());
 }
 
 TEST_F(Server, AnUnknownProfileRegistersAgainKeepingItsName) {
@@ -142,8 +119,8 @@ TEST_F(Server, AnUnknownProfileRegistersAgainKeepingItsName) {
     EXPECT_EQ(Company().ID(), -1);
     EXPECT_FALSE(Company().UniqueId().has_value());
     EXPECT_EQ(Company().Name(), "Acme Haulage");
-    EXPECT_EQ(api->LastUrl(), "/save/");
-    EXPECT_FALSE(api->LastRequest().Has("name"));  // a new registration names no profile
+    EXPECT_EQ(api->LastRequest()->Url(), "/save/");
+    EXPECT_FALSE(api->LastRequest()->Data().Has("name"));  // a new registration names no profile
 
     // A transport failure is a message box.
     welcome->IntroduceCallback(APIResponse(Answer({{"status", "error"}, {"error", "HTTP Error"}})));
@@ -188,7 +165,7 @@ TEST_F(Server, ProfileSaveAnswers) {
         welcome->SaveProfileCallback(APIResponse(row.answer));
         EXPECT_EQ(Toasts(), std::vector<std::string>{row.toast});
         EXPECT_EQ(Company().Saved(), row.saved);
-        EXPECT_EQ(api->LastUrl(), "/introduce/");  // every answer introduces again
+        EXPECT_EQ(api->LastRequest()->Url(), "/introduce/");  // every answer introduces again
         if (!row.saved) {
             EXPECT_EQ(Company().ID(), -1);
             EXPECT_EQ(Company().Name(), "Cargo Company Inc.");
@@ -228,7 +205,7 @@ TEST_F(Server, AServerSaveIsTakenOnlyWithItsDigest) {
 TEST_F(Server, RatingAnswersAndTheAdvertBonus) {
     LocalPlayer& player = LocalPlayer::Instance();
     welcome->OnRateOk();
-    EXPECT_EQ(api->LastUrl(), "/rate/");
+    EXPECT_EQ(api->LastRequest()->Url(), "/rate/");
     welcome->RateCallback(APIResponse(Answer({{"status", "error"}, {"error", "errBusy"}, {"funds", 9}})));
     EXPECT_EQ(Toasts(), std::vector<std::string>{"errBusy"});
     EXPECT_FALSE(player.Rated);
@@ -281,6 +258,60 @@ TEST_F(Server, FuelShownAndBought) {
     // The advert fill stops at the tank's size.
     welcome->OnAdFuelCallback(500);
     EXPECT_EQ(truck->Fuel(), 400);
+}
+
+TEST_F(Server, TheRefillOpensTheFuelDialogAndIsHiddenWithoutOne) {
+    EXPECT_FALSE(welcome->FuelBtn->Object()->ActiveSelf());
+    std::vector<float> asked;
+    welcome->ShowFuelDialog = [&asked](float tank, float fuel, float price, int32_t ad) {
+        asked = {tank, fuel, price, static_cast<float>(ad)};
+    };
+    Click("Options");
+    Click("BackButton");
+    ASSERT_TRUE(welcome->FuelBtn->Object()->ActiveSelf());
+    LocalPlayer::Instance().FuelPrice = 1.5f;
+    Click("FuelBtn");
+    EXPECT_EQ(asked, (std::vector<float>{400, 100, 1.5f, 70}));
+}
+
+TEST_F(Server, StatisticsAnswersDropTheRecordOnlyWhenDoneOrRefusedForGood) {
+    auto* manager = Find<MenuGameManager>();
+    struct Row {
+        JsonValue answer;
+        bool dropped;
+        int32_t serial;
+    };
+    const Row rows[] = {
+        {Answer({{"status", "ok"}, {"serial", 8}}), true, 8},
+        {Answer({{"status", "ok"}}), true, 3},
+        {Answer({{"status", "error"}, {"error", "errStat"}, {"serial", 9}}), true, 3},
+        {Answer({{"status", "error"}, {"error", "errBusy"}}), false, 3},
+    };
+    for (const Row& row : rows) {
+        Company().SetStatSerial(3);
+        Company().SetStats(JsonValue::MakeList());
+        ::Stats record = Company().AddStats();
+        manager->SyncStatsCallback(APIResponse(row.answer), record);
+        EXPECT_EQ(Company().Stats().Size(), row.dropped ? 0u : 1u);
+        EXPECT_EQ(Company().StatSerial(), row.serial);
+    }
+}
+
+TEST_F(Server, NewsAnswersAndTheAdvertBonus) {
+    Company().SetSaved(true);
+    welcome->OnInfoCompleted(APIResponse(Answer({{"status", "ok"}, {"data", "One\nTwo"}})));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(api->LastUrl(), "/introduce/");
+    welcome->OnInfoCompleted(APIResponse(Answer({{"status", "error"}, {"error", "errDown"}})));
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"errDown"});
+
+    LocalPlayer::Instance().SetFunds(100);
+    welcome->GetRewardBonus();
+    EXPECT_EQ(LocalPlayer::Instance().Funds(), 100 + BVKMenuSheet::kAdBonus);
+    EXPECT_EQ(LocalPlayer::Instance().AdConf, 1);
+    EXPECT_EQ(welcome->Funds->Text(), std::to_string(100 + BVKMenuSheet::kAdBonus));
+    welcome->DoBuyAd();
+    EXPECT_EQ(api->LastUrl(), "/ad/");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
 #include "scene/GameMenuHelper.h"
+#include "ZR/ZRAssetData.h"
 #include "ZR/ZRDestinationTable.h"
 #include "ZR/ZRRouteData.h"
 #include "platform/log/Log.h"
@@ -185,6 +186,44 @@ TEST_F(GpsMenu, WithAJobItRoutesToTheDestinationCompany) {
     WaitClosed();
     EXPECT_TRUE(log.Contains("is not a cell key"));
     EXPECT_EQ(zr->RouteTarget(), routeBefore);
+
+    // A destination in the truck's own cell plans nothing and leaves the distance as it was.
+    const std::string distance = Distance();
+    const auto route = zr->Route();
+    Manager()->NavigateToJobDestination(here->GetKey());
+    EXPECT_EQ(zr->Route(), route);
+    EXPECT_EQ(Distance(), distance);
+}
+
+TEST(LightTruckFilter, OnlyCargoCentresMarkedForLightTrucks) {
+    using platform::JsonValue;
+    auto centre = [](std::vector<JsonValue> items) {
+        JsonValue list = JsonValue::MakeList();
+        for (JsonValue& v : items) list.Add(v);
+        JsonValue custom = JsonValue::MakeDict();
+        custom.Set("CargoCenter", list);
+        ZRAssetData asset;
+        asset.custom = custom;
+        return asset;
+    };
+    const JsonValue name("Kellerbach: Epic Logistics");
+    struct Case {
+        const char* what;
+        ZRAssetData asset;
+        bool light;
+    } cases[] = {
+        {"marked", centre({JsonValue(5), name, JsonValue(1), JsonValue(0)}), true},
+        {"marked as text", centre({JsonValue(5), name, JsonValue("1"), JsonValue(0)}), true},
+        {"an ordinary centre", centre({JsonValue(5), name, JsonValue(0), JsonValue(0)}), false},
+        {"too short a list", centre({JsonValue(5), name, JsonValue(1)}), false},
+        {"no custom data", ZRAssetData{}, false},
+    };
+    for (const Case& c : cases) {
+        const ZRAssetData* asset = &c.asset;
+        EXPECT_EQ(BVKGameManager::FilterLightCargoCenters(std::any(asset)), c.light) << c.what;
+    }
+    EXPECT_FALSE(BVKGameManager::FilterLightCargoCenters(std::any(static_cast<const ZRAssetData*>(nullptr))));
+    EXPECT_FALSE(BVKGameManager::FilterLightCargoCenters(std::any(3)));
 }
 
 }  // namespace

@@ -82,6 +82,29 @@ TEST_F(NavMeshTest, OutsideVelocityMovesTheAgentOnlyOverTheMesh) {
     EXPECT_GT(z, -1.2f);
 }
 
+// The world origin moves under a walking agent (its surface and the agent with it): the mesh,
+// baked once, and the destination go along, and the agent still walks round the wall.
+TEST_F(NavMeshTest, MeshAndDestinationMoveWithTheSurface) {
+    SceneObject* walker = square->CreateChild("Walker");
+    walker->GetTransform().SetPosition(Vec3(-3, 0, -5));
+    auto* agent = walker->AddComponent<NavMeshAgent>();
+    agent->Speed = 2;
+    runtime.Step(1.0f / 30);
+    ASSERT_TRUE(agent->SetDestination(Vec3(-3, 0, 5)));
+    runtime.StepSeconds(1.0f, 1.0f / 30);
+    const NavMesh* baked = surface->Mesh();
+    const Vec3 shift(-324, 0, 216);
+    square->GetTransform().SetPosition(square->GetTransform().Position() + shift);
+    EXPECT_LT(glm::length(agent->Destination() - (Vec3(-3, 0, 5) + shift)), 0.25f);
+    for (int i = 0; i < 30 * 20 && agent->RemainingDistance() > agent->StoppingDistance; ++i) {
+        runtime.Step(1.0f / 30);
+        EXPECT_FALSE(InWall(walker->GetTransform().Position() - shift));
+    }
+    EXPECT_LT(glm::length(walker->GetTransform().Position() - (Vec3(-3, 0, 5) + shift)), 0.5f);
+    EXPECT_EQ(surface->Mesh(), baked) << "not baked again";
+    EXPECT_EQ(NavMeshSurface::At(Vec3(-3, 0, 5)), nullptr) << "nothing left where the square was";
+}
+
 TEST_F(NavMeshTest, OnlyStaticSolidsShapeTheMesh) {
     Vec3 p;
     // Where the parked body and the trigger stand is walkable; inside the wall is not.

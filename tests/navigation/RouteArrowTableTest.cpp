@@ -115,8 +115,8 @@ ZRDirection SideOf(const Vec3& p) {
     return best;
 }
 
-// What the player sees: on every junction template of the game, each arrow starts on the side
-// the route comes in by and points out of the side it leaves by.
+// What the player sees: on every junction template of the game, each arrow shows the way from the
+// side the route comes in by to the side it leaves by.
 TEST_F(RouteArrows, EveryArrowRunsFromTheEntryToTheExitOnEveryJunctionTemplate) {
     int checked = 0;
     for (const ZRCellTemplate& t : ZRCellTemplates::All()) {
@@ -142,8 +142,17 @@ TEST_F(RouteArrows, EveryArrowRunsFromTheEntryToTheExitOnEveryJunctionTemplate) 
                     return cell->GetTransform().InverseTransformPoint(arrow->GetTransform().TransformPoint(v));
                 };
                 const Vec3 start = local((p[0] + p[1]) * 0.5f), tip = local(p[p.size() - 2]);
-                EXPECT_EQ(SideOf(start), entry) << t.name << " " << entry << " to " << exit;
-                EXPECT_EQ(SideOf(tip), exit) << t.name << " " << entry << " to " << exit;
+                if (t.kind == ZRCellKind::Roundabout) {
+                    // Round the ring: in at the side entered by, out at the side left by.
+                    EXPECT_EQ(SideOf(start), entry) << t.name << " " << entry << " to " << exit;
+                    EXPECT_EQ(SideOf(tip), exit) << t.name << " " << entry << " to " << exit;
+                } else {
+                    // A sign over the junction: facing the driver who comes in, pointing the way out.
+                    const Vec3 facing = cell->GetTransform().InverseTransformDirection(
+                        arrow->GetTransform().TransformDirection(Vec3(0, 0, -1)));
+                    EXPECT_EQ(SideOf(facing), entry) << t.name << " " << entry << " to " << exit;
+                    EXPECT_EQ(SideOf(Vec3(tip.x - start.x, 0, tip.z - start.z)), exit) << t.name << " " << entry << " to " << exit;
+                }
                 ++checked;
             }
     }

@@ -130,6 +130,8 @@ TEST_F(RouteDrive, ArrowsAndDistanceFollowTheDriveAndArrivalIsReportedOnce) {
     Seconds(3);
     EXPECT_EQ(reached, 1) << "arrival is reported once";
     EXPECT_EQ(Distance(), "") << "the distance goes once the target is reached";
+    EXPECT_EQ(LocalPlayer::Instance().Spawn, route->key + " " + ZRDirectionName(route->path.back().entry))
+        << "the next drive starts where the truck last came into a cell";
 
     // One report per cell of the path after the start, the distance falling by a cell each time.
     ASSERT_EQ(seen.size(), static_cast<size_t>(cells));

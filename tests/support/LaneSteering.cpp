@@ -33,7 +33,12 @@ float LaneSteering(VehicleInputManager& truck, const LaneChoice& choose) {
             break;
         }
     }
-    platform::Vec3 local = t.InverseTransformDirection(aim - pos);
+    return SteerToward(truck, aim);
+}
+
+float SteerToward(VehicleInputManager& truck, const platform::Vec3& aim) {
+    platform::Transform& t = truck.GetTransform();
+    platform::Vec3 local = t.InverseTransformDirection(aim - t.Position());
     float angle = std::atan2(local.x, local.z) * platform::kRadToDeg;
     return std::clamp(angle / kFullLockDegrees, -1.0f, 1.0f);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "platform/math/Math.h"
+
 class TrafficWaypoint;
 class VehicleInputManager;
 
@@ -11,3 +13,5 @@ using LaneChoice = std::function<TrafficWaypoint*(TrafficWaypoint& w)>;
 // truck's lane more than 9 m ahead (or 20 m straight on when there is none), taking `choose`
 // at branches. Scripted drivers of tests and benchmarks build on it.
 float LaneSteering(VehicleInputManager& truck, const LaneChoice& choose = {});
+// Steering, -1 to 1, toward a world point (full lock at 25 degrees off the heading).
+float SteerToward(VehicleInputManager& truck, const platform::Vec3& aim);

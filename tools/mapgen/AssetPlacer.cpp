@@ -6,6 +6,7 @@
 #include "Rng.h"
 #include "ZR/templates/ZRAssetTemplates.h"
 #include "ZR/templates/ZRCellTemplateBuilder.h"
+#include "ZR/templates/ZRPropTemplates.h"
 
 using platform::JsonValue;
 using platform::Vec3;
@@ -238,6 +239,21 @@ void RoadsideProps(const ZRCellTemplate& t, CellPlan& plan, Rng& rng, bool town)
     }
 }
 
+// Where the drive starts, the town's people are out: walkers up and down both pavements of the
+// spawn street, and a square beside it, across from the lay-by, where they stroll round a fountain.
+void SpawnStreetPedestrians(const ZRCellTemplate& t, CellPlan& plan) {
+    if (t.kind != ZRCellKind::SpawnCell) return;
+    using B = ZRCellTemplateBuilder;
+    const int32_t side = (t.exits & ZRNorth) ? ZRNorth : ZRWest;
+    const Vec3 axis = -B::Inward(side), across = B::RightOf(axis);
+    const float pavement = B::HalfWidth(1) + B::kPavementWidth / 2;
+    for (float s : {1.0f, -1.0f})
+        plan.Add(A::kPavementWalk, across * (s * pavement), B::YawOf(across * -s), 0).custom = List({96, 3});
+    const float away = glm::dot(t.siteCentre, across) > 0 ? -1.0f : 1.0f;
+    const float depth = B::HalfWidth(1) + B::kPavementWidth + ZRPropTemplates::kSquareDepth / 2;
+    plan.Add(A::kTownSquare, across * (away * depth), B::YawOf(across * -away), ZRPropTemplates::kSquareWidth / 2).custom = List({3});
+}
+
 const int32_t kTownHouses[] = {A::kSmallHouse, A::kGabledHouse, A::kApartments, A::kShop, A::kOffice, A::kSmallHouse};
 const int32_t kTrees[] = {A::kPine, A::kPine, A::kOak, A::kBirch, A::kBush};
 
@@ -278,6 +294,7 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
 
     const int lanes = MainLanes(t);
     if (town) {
+        SpawnStreetPedestrians(t, plan);
         // Street lights and a bus stop along the road, houses behind the pavement.
         const float lateral = ZRCellTemplateBuilder::HalfWidth(1) + 2.8f;
         // Lights stand just off the pavement, never on a lay-by or another surface.

@@ -56,9 +56,9 @@ platform::Prefab NPCPrefabs::Walker(Kind kind, int build) {
                             }};
 }
 
-std::vector<platform::Prefab> NPCPrefabs::WorldWalkers() {
+std::vector<platform::Prefab> NPCPrefabs::EveryBuild(Kind kind) {
     std::vector<platform::Prefab> all;
-    for (int b = 0; b < NPCHumanoid::kBuildCount; ++b) all.push_back(Walker(Kind::World, b));
+    for (int b = 0; b < NPCHumanoid::kBuildCount; ++b) all.push_back(Walker(kind, b));
     return all;
 }
 

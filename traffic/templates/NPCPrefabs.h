@@ -9,7 +9,7 @@ class NPCPrefabs {
 public:
     enum class Kind { Path, World, Agent };
     static platform::Prefab Walker(Kind kind, int build);
-    // One world walker per build, for the world manager's pool.
-    static std::vector<platform::Prefab> WorldWalkers();
+    // One walker of the kind per build (the world manager's pool takes the world kind).
+    static std::vector<platform::Prefab> EveryBuild(Kind kind);
     static platform::Prefab WalkTarget();
 };

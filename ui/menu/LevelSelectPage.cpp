@@ -25,7 +25,7 @@ constexpr int kColumns = 5;
 constexpr Vec2 kLevelButton{176, 104};
 constexpr Vec2 kStripView{1040, 380};
 constexpr float kPageSlideSeconds = 0.45f;
-const Color kLockShade{0, 0, 0, 0.7f};
+const Color kLockShade{0.05f, 0.05f, 0.06f, 0.94f};
 
 SceneObject* LevelButton(SceneObject& strip, int index) {
     int page = index / kPerPage, slot = index % kPerPage;

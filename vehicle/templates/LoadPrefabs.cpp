@@ -84,12 +84,9 @@ std::shared_ptr<platform::Mesh> LightCargoModel() {
 }
 
 void BuildLightCargo(SceneObject& root) {
-    static std::shared_ptr<platform::Mesh> mesh = LightCargoModel();
     static std::shared_ptr<platform::Mesh> marker = platform::Mesh::Box(Vec3(3.0f, 0.04f, 3.0f));
-    SceneObject* model = root.CreateChild("Model");
-    auto* renderer = model->AddComponent<platform::MeshRenderer>(mesh, Plain("lightcargo_Pallet_frame"));
-    auto look = Plain("lightcargo_Pallet Goods_load", kFoil);
-    renderer->SetMaterial(look, LoadPrefabs::kLightCargoSlot);
+    platform::MeshRenderer* renderer = LoadPrefabs::AddLightCargoModel(root);
+    auto look = renderer->Materials()[LoadPrefabs::kLightCargoSlot];
 
     SceneObject* effect = root.CreateChild("Effect");
     effect->GetTransform().SetLocalPosition(Vec3(0, 0.03f, 0));
@@ -119,6 +116,16 @@ void BuildLightCargo(SceneObject& root) {
 
 std::vector<platform::Prefab> LoadPrefabs::Loads() {
     return {Load("load_pallet_bricks", Bricks()), Load("load_pallet_sacks", Sacks()), Load("load_drums", Drums())};
+}
+
+platform::MeshRenderer* LoadPrefabs::AddLightCargoModel(SceneObject& parent) {
+    static std::shared_ptr<platform::Mesh> mesh = LightCargoModel();
+    static std::shared_ptr<platform::Material> frame = Plain("lightcargo_Pallet_frame");
+    static std::shared_ptr<platform::Material> look = Plain("lightcargo_Pallet Goods_load", kFoil);
+    SceneObject* model = parent.CreateChild("Model");
+    auto* renderer = model->AddComponent<platform::MeshRenderer>(mesh, frame);
+    renderer->SetMaterial(look, kLightCargoSlot);
+    return renderer;
 }
 
 platform::Prefab LoadPrefabs::LightCargo() { return platform::Prefab{kLightCargoName, BuildLightCargo}; }

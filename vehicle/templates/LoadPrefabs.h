@@ -3,6 +3,11 @@
 
 #include "platform/core/Prefab.h"
 
+namespace platform {
+class MeshRenderer;
+class SceneObject;
+}  // namespace platform
+
 // The load models that ride on trailers (each with a Tag whose IntValue the pool sets to the
 // cargo id; modelled in the trailer's frame, standing on its deck) and the light-truck cargo: a
 // pallet load with its pickup zone (a trigger on the root), its marker ("Effect") and the load
@@ -13,5 +18,8 @@ public:
     static constexpr int kLightCargoSlot = 1;
 
     static std::vector<platform::Prefab> Loads();
+    // The pallet and its load box (slot kLightCargoSlot, in the default look), a child "Model"
+    // of parent: the light cargo's, and the one a light truck shows on its bed.
+    static platform::MeshRenderer* AddLightCargoModel(platform::SceneObject& parent);
     static platform::Prefab LightCargo();
 };

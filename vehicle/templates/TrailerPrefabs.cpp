@@ -6,6 +6,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/SixAxisJoint.h"
+#include "platform/vehicle/AxleSet.h"
+#include "platform/vehicle/Wheel.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -144,6 +147,31 @@ platform::BoxCollider* Solid(SceneObject& root, const char* name, const Vec3& ce
     return o->AddComponent<platform::BoxCollider>(size);
 }
 
+// Rolling axles under the rear: the truck's controller runs them while towing; parked, they hold
+// the trailer with their parking brake.
+void AddAxles(SceneObject& root, const TrailerTemplate& t) {
+    auto* set = root.AddComponent<platform::AxleSet>();
+    const float perWheel = t.mass / 7000.0f / static_cast<float>(t.axles);
+    for (int k = 0; k < t.axles; ++k) {
+        platform::Axle axle;
+        for (float side : {-1.0f, 1.0f}) {
+            SceneObject* o = root.CreateChild("Wheel" + std::to_string(k) + (side < 0 ? "L" : "R"));
+            o->GetTransform().SetLocalPosition(Vec3(side * 0.95f, 0.45f, AxleZ(t, k)));
+            auto* w = o->AddComponent<platform::Wheel>();
+            w->SetRadius(0.5f);
+            w->SetInertia(12);
+            w->SetSuspensionTravel(0.25f);
+            w->SetSpring(160000 * perWheel * 3);
+            w->SetDamper(14000 * perWheel * 3);
+            w->SetGrip(0.8f);
+            w->SetMaxBrakeTorque(11000);
+            (side < 0 ? axle.left : axle.right) = w;
+        }
+        axle.antiRollStiffness = 100000;
+        set->AddAxle(axle);
+    }
+}
+
 void Build(SceneObject& root, const TrailerTemplate& t) {
     const float L = t.length, W = T::kWidth, deck = T::kDeckHeight;
     SceneObject* model = root.CreateChild("Model");
@@ -152,15 +180,23 @@ void Build(SceneObject& root, const TrailerTemplate& t) {
 
     Solid(root, "Chassis", Vec3(0, deck - 0.2f, 0), Vec3(W, 0.5f, L));
     if (t.bodyHeight > 0.3f) Solid(root, "Body", Vec3(0, deck + t.bodyHeight / 2, 0), Vec3(W, t.bodyHeight, L));
-    const float front = AxleZ(t, t.axles - 1), rear = AxleZ(t, 0);
-    Solid(root, "Axles", Vec3(0, 0.5f, (front + rear) / 2), Vec3(W, 1.0f, front - rear + 1.0f));
+    AddAxles(root, t);
     platform::BoxCollider* stand = Solid(root, "Stand", Vec3(0, 0.55f, L / 2 - 3), Vec3(2.0f, 1.1f, 0.4f));
     // The zone reaches 5 m ahead of the trailer, where the truck backs up to hitch.
     Solid(root, "Zone", Vec3(0, 2, 2), Vec3(W + 3, 4, L + 6))->SetTrigger(true);
     SceneObject* anchor = root.CreateChild("Anchor");
     anchor->GetTransform().SetLocalPosition(Vec3(0, T::kKingpinHeight, L / 2 - 1.2f));
 
-    root.AddComponent<platform::RigidBody>(t.mass);
+    root.AddComponent<platform::RigidBody>(t.mass)->SetCenterOfMass(Vec3(0, deck, -L * 0.1f));
+    // The fifth wheel: the trailer follows the truck's turns and pitches a little over crests.
+    auto* joint = root.AddComponent<platform::SixAxisJoint>();
+    joint->SetAnchor(anchor->GetTransform().LocalPosition());
+    joint->SetLinearMotions(platform::AxisMotion::Free);
+    joint->SetAngularMotion(platform::JointAxis::Y, platform::AxisMotion::Free);
+    joint->SetAngularMotion(platform::JointAxis::X, platform::AxisMotion::Limited);
+    joint->SetAngularLimit(platform::JointAxis::X, 12);
+    joint->SetAngularMotion(platform::JointAxis::Z, platform::AxisMotion::Limited);
+    joint->SetAngularLimit(platform::JointAxis::Z, 4);
     auto* trailer = root.AddComponent<Trailer>();
     trailer->Type = t.type;
     trailer->Stand = stand;

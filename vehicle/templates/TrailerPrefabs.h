@@ -5,10 +5,10 @@
 #include "vehicle/templates/TrailerTemplate.h"
 
 // Job trailers as prefabs. The root carries the Trailer (kind, body renderer and its default
-// material on slot 1, stand) and its rigid body; children: "Model" (slot 0 frame and wheels,
-// slot 1 body), "Chassis", "Body" and "Axles" solids, "Stand" (the parking legs), "Zone" (the
-// cargo zone trigger, reaching ahead of the trailer so a truck backing up enters it) and
-// "Anchor" (the kingpin).
+// material on slot 1, stand), its rigid body, its axle set and the fifth-wheel joint (off while
+// parked); children: "Model" (slot 0 frame and wheels, slot 1 body), "Chassis" and "Body"
+// solids, the wheels, "Stand" (the parking legs), "Zone" (the cargo zone trigger, reaching ahead
+// of the trailer so a truck backing up enters it) and "Anchor" (the kingpin).
 class TrailerPrefabs {
 public:
     static constexpr float kDeckHeight = 1.4f;
