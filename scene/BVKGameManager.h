@@ -163,8 +163,8 @@ public:
     void UpdateWorldOrigin();
     // A fade cycle of the overlay that the manager starts: while the screen is black the world
     // origin moves to the truck's cell, then whileBlack runs; done runs once the screen is clear.
-    // False when another fade is running (nothing runs then).
-    bool FadeCycle(KVTools::Callback whileBlack, KVTools::Callback done = {});
+    // A cycle asked for while another fade runs waits for it.
+    void FadeCycle(KVTools::Callback whileBlack, KVTools::Callback done = {});
     void ResumeNPCs();
     void SuspendNPCs();
     static int32_t simpleDes(int32_t x, int32_t y, int32_t x2, int32_t y2);
@@ -232,7 +232,6 @@ private:
     // The automatic route to a pick-up at the start of the drive is still to be tried.
     bool _spawnNavigate = true;
     std::shared_ptr<Job> _job;
-    int32_t _vehicleId = -1;
     KeyedObjectPool _objectCache;
     platform::Ref<APIManager> _api;
     ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};

@@ -301,7 +301,7 @@ TEST_F(Server, NewsAnswersAndTheAdvertBonus) {
     Company().SetSaved(true);
     welcome->OnInfoCompleted(APIResponse(Answer({{"status", "ok"}, {"data", "One\nTwo"}})));
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"One", "Two"}));
-    EXPECT_EQ(api->LastUrl(), "/introduce/");
+    EXPECT_EQ(api->LastRequest()->Url(), "/introduce/");
     welcome->OnInfoCompleted(APIResponse(Answer({{"status", "error"}, {"error", "errDown"}})));
     EXPECT_EQ(Toasts(), std::vector<std::string>{"errDown"});
 
@@ -311,7 +311,7 @@ TEST_F(Server, NewsAnswersAndTheAdvertBonus) {
     EXPECT_EQ(LocalPlayer::Instance().AdConf, 1);
     EXPECT_EQ(welcome->Funds->Text(), std::to_string(100 + BVKMenuSheet::kAdBonus));
     welcome->DoBuyAd();
-    EXPECT_EQ(api->LastUrl(), "/ad/");
+    EXPECT_EQ(api->LastRequest()->Url(), "/ad/");
 }
 
 }  // namespace
