@@ -2,6 +2,7 @@
 
 #include "ZR/ZRCargoCenter.h"
 #include "ZR/ZRCellKinds.h"
+#include "ZR/ZRLandscape.h"
 #include "ZR/ZRManager.h"
 #include "ZR/templates/ZRArrowModels.h"
 #include "ZR/templates/ZRAssetPrefabs.h"
@@ -113,6 +114,7 @@ void BuildWorld(platform::Scene& scene) {
     // which only stands in for a save that names no cell.
     zr->SpawnCell = "";
     zr->DefaultSpawnCell = WorldSceneValues::kMapSpawnCell;
+    scene.CreateObject("Landscape")->AddComponent<ZRLandscape>();
 
     SceneObject* start = scene.CreateObject("StartPosition");
     start->SetTag("StartPosition");

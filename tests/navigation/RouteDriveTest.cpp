@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FollowTheRoute.h"
+#include "ZR/ZRCargoCell.h"
 #include "ZR/ZRCell.h"
 #include "ZR/ZRCellData.h"
 #include "ZR/ZRPlayer.h"
@@ -24,6 +25,13 @@ using Route = ZRManager::RouteEntry;
 bool IsJunction(const ZRCell& c) { return std::popcount(static_cast<uint32_t>(c.Exits() & kZRAllSides)) >= 3; }
 
 bool ShowsArrow(const ZRCell& c) { return c.ActiveArrow() && c.ActiveArrow()->ActiveSelf(); }
+
+std::string TurnsShown(const ZRCargoCell& c) {
+    std::string shown;
+    for (const auto* a : {&c.EnterTurnRight, &c.EnterTurnLeft, &c.ExitTurnRight, &c.ExitTurnLeft})
+        if (a->Get() && a->Get()->ActiveSelf()) shown += a->Get()->Name();
+    return shown;
+}
 
 class RouteDrive : public DrivingScene {
 protected:
@@ -132,6 +140,18 @@ TEST_F(RouteDrive, ArrowsAndDistanceFollowTheDriveAndArrivalIsReportedOnce) {
     EXPECT_EQ(Distance(), "") << "the distance goes once the target is reached";
     EXPECT_EQ(LocalPlayer::Instance().Spawn, route->key + " " + ZRDirectionName(route->path.back().entry))
         << "the next drive starts where the truck last came into a cell";
+
+    // The cargo cell shows how to turn into the yard from the side the route came in by, and once
+    // a route leaves from here, how to turn out of it.
+    auto* cargo = dynamic_cast<ZRCargoCell*>(ZRPlayer::Instance()->Cell());
+    ASSERT_TRUE(cargo) << "arrived in the cargo cell";
+    const int32_t in = route->path.back().entry;
+    EXPECT_EQ(TurnsShown(*cargo), in == cargo->TurnRightEntry ? "EnterTurnRight" : "EnterTurnLeft");
+    Manager()->OnNavigateToFuel();
+    const Route onward = zr->RouteTarget();
+    ASSERT_TRUE(onward && onward->path.size() > 1) << "a fuel station to drive on to";
+    const int32_t out = onward->path.front().exit;
+    EXPECT_EQ(TurnsShown(*cargo), out == cargo->TurnRightExit ? "ExitTurnRight" : "ExitTurnLeft");
 
     // One report per cell of the path after the start, the distance falling by a cell each time.
     ASSERT_EQ(seen.size(), static_cast<size_t>(cells));
