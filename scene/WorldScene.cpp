@@ -1,6 +1,7 @@
 #include "scene/WorldScene.h"
 
 #include "ZR/ZRCargoCenter.h"
+#include "ZR/ZRSimpleAssets.h"
 #include "ZR/ZRCellKinds.h"
 #include "ZR/ZRLandscape.h"
 #include "ZR/ZRManager.h"
@@ -97,6 +98,7 @@ void BuildWorld(platform::Scene& scene) {
 
     // Cargo-centre assets place their jobs' trailers and cargo.
     ZRCargoCenter::UseForCargoCentreTemplates();
+    ZRSimpleAssets::UseForTemplates();
     WorldTextsAndEffects::UseForTemplates();
     PropPrefabs::UseForPropTemplates();
     // Junction, roundabout, cargo and fuel cells show their own route arrows.

@@ -27,8 +27,7 @@ QuitConfirmUI* Build(SceneObject& parent) {
     ui->QuitButton = DialogPrefabs::AddButton(*frame, "QuitApp", "QUIT GAME", {235, -62}, kButtonSize, kQuitColor);
     ui->HelpButton =
         DialogPrefabs::AddButton(*frame, "HelpButton", "ROADSIDE HELP", {0, -190}, {300, 64}, DialogPrefabs::kCancelColor);
-    ui->HelpButton->Object()->SetActive(false);
-    ui->KeyButtons = {ui->NoButton, ui->YesButton, ui->QuitButton};
+    ui->KeyButtons = {ui->NoButton, ui->YesButton, ui->QuitButton, ui->HelpButton};
     ui->CancelButton = ui->NoButton;
     box->SetActive(false);
     return ui;
