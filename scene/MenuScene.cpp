@@ -26,11 +26,13 @@
 #include "scene/Sheet_913_manager.h"
 #include "ui/AccessoriesSheet.h"
 #include "ui/AccessorySheet.h"
+#include "ui/BuyFuelUI.h"
 #include "ui/ControlsSheet.h"
 #include "platform/paths/PathAnimator.h"
 #include "ui/DialogPrefabs.h"
 #include "ui/KVNotification.h"
 #include "ui/ModalDialog.h"
+#include "ui/FuelHelpDialogPrefabs.h"
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/OptionsSheet.h"
@@ -106,6 +108,16 @@ void LinkGarage(GarageSheet& garage, VehiclesSheet& vehicles, PowertrainSheet& p
     accessory.PrevSheet = &accessories;
 }
 
+// The fuel dialog in its menu form: the welcome page's refill opens it and it buys through the page.
+void BuildFuelDialog(SceneObject& ui, WelcomeSheet& welcome) {
+    BuyFuelUI* dialog = FuelHelpDialogPrefabs::BuildBuyFuelUI(ui);
+    dialog->welcomesheet_ = &welcome;
+    platform::Ref<BuyFuelUI> target(dialog);
+    welcome.ShowFuelDialog = [target](float tank, float fuel, float price, int32_t adValue) {
+        if (BuyFuelUI* d = target.Get()) d->Show(tank, fuel, price, adValue, true);
+    };
+}
+
 void BuildMenu(platform::Scene& scene) {
     platform::Runtime& runtime = platform::Runtime::Current();
     if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
@@ -177,6 +189,7 @@ void BuildMenu(platform::Scene& scene) {
     manager->Overlay = BuildOverlay(ui, "Overlay", kOverlayDepth, false);
     manager->BlackOverlay = BuildOverlay(ui, "BlackOverlay", kOverlayDepth + 1, true);
     welcome->Rate = RateDialogPrefab::Build(ui);
+    BuildFuelDialog(ui, *welcome);
     DialogPrefabs::BuildMessageBox(ui);
     manager->Notification = DialogPrefabs::BuildNotificationBar(ui, ENotificationPlacement::eBottom);
 

@@ -100,7 +100,7 @@ TEST_F(MenuScene, TheWelcomeAndOptionsPagesOnScreen) {
     Open(true);
     Frames(2);
     std::vector<Shown> welcome = TextsOf(*Welcome()->Objs.front());
-    for (const char* text : {"HAULAGE", "DRIVE", "LEVELS", "GARAGE", "OPTIONS", "EXIT", "100", "25%"})
+    for (const char* text : {"HAULAGE", "DRIVE", "LEVELS", "GARAGE", "OPTIONS", "EXIT", "100", "25%", "REFILL"})
         EXPECT_TRUE(Has(welcome, text)) << text;
     ExpectReadable(welcome);
     auto picture = renderer->Capture();
