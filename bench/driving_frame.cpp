@@ -1,20 +1,29 @@
 // Frame cost of the driving scene "ZR_World" with the player's truck driving along the road
-// through the streamed world, headless with the null renderer and rendered offscreen at
-// 1280 × 720 with the chase camera (mean and worst frame), without street traffic and with 30
-// traffic cars; and the cost of the traffic itself, the truck parked by a roundabout and its
-// lights in town with 10, 30 and 60 cars running round it.
+// through the streamed world: headless with the null renderer, and rendered offscreen at
+// 1280 × 720 with the chase camera (mean and worst frame), at the highest graphics quality
+// (shadows, the two mirrors, the minimap and the image effects) and at the default one (no image
+// effects), without street traffic and with a 30-car pool. Also the wait before the truck arrives:
+// the minimap drawing the whole map on the first start, and the start with its textures cached;
+// and the street traffic's own cost, the truck parked by a roundabout and its lights in town with
+// pools of 10, 30 and 60 cars.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ZR/ZRManager.h"
+#include "ZR/ZRMapReader.h"
+#include "ZR/ZRMinimap.h"
 #include "data/LocalPlayer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/files/DataFolder.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/log/Log.h"
@@ -26,14 +35,13 @@
 #include "scene/GameScenes.h"
 #include "scene/TrafficScene.h"
 #include "scene/WorldScene.h"
-#include "traffic/templates/TrafficCarTemplates.h"
 #include "traffic/TrafficSystem.h"
 #include "traffic/TrafficWaypoint.h"
+#include "traffic/templates/TrafficCarTemplates.h"
 #include "vehicle/PlayerInput.h"
 #include "vehicle/VehicleInputManager.h"
 #include "support/LaneDriver.h"
 #include "support/TrafficPlaces.h"
-#include "ZR/ZRMapReader.h"
 
 namespace {
 
@@ -41,27 +49,51 @@ using Clock = std::chrono::steady_clock;
 using namespace platform;
 constexpr float kFrame = 1.0f / 30.0f;
 
+// The program's own data folder, removed at its end: the minimap's textures are drawn by the
+// first drive with pixels and read by the later ones.
+const std::filesystem::path& DataFolderForRun() {
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("bench-driving-" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
 struct Drive {
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     VehicleInputManager* truck = nullptr;
     Renderer* renderer = nullptr;
+    double secondsToReady = 0;  // from loading the scene to the world being ready
 
-    // False when the scene did not start or the truck never came. cars: the traffic pool's size
-    // (0: traffic off); parked: the truck stands beside the busiest street instead of driving.
-    bool Start(bool offscreen, int cars, bool parked, std::string& error) {
+    // Street traffic: the pool's size (0: traffic off), and whether the truck parks beside the
+    // busiest street (seen from above) instead of driving.
+    struct Traffic {
+        int cars = 0;
+        bool parked = false;
+    };
+
+    // False when the scene did not start or the truck never came.
+    bool Start(bool offscreen, BVKQuality quality, std::string& error, bool drive = true, Traffic traffic = {}) {
         Log::SetEchoToStderr(false);
         LocalPlayer::ResetInstance();
-        LocalPlayer::Instance().Traffic = cars > 0;
+        LocalPlayer::Instance().GameQuality = quality;
+        LocalPlayer::Instance().Traffic = traffic.cars > 0;
         TrafficPlace town;
-        if (parked) {
+        if (traffic.parked) {
             ZRMap map;
             if (!ZRMapReader::Read("map", map) || !StreetBetweenRoundaboutAndLights(map, town)) {
                 error = "no street by a roundabout";
                 return false;
             }
             LocalPlayer::Instance().Spawn = town.key + " " + ZRDirectionName(town.toLights);
-            LocalPlayer::Instance().DriveCam = 3;  // from above
+            LocalPlayer::Instance().DriveCam = 3;
         }
+        DataFolder::SetRoot(DataFolderForRun());
         runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(":memory:"));
         std::unique_ptr<Renderer> r =
             offscreen ? RendererFactory::Offscreen(1280, 720, error) : RendererFactory::Null(1280, 720);
@@ -69,8 +101,12 @@ struct Drive {
         renderer = &runtime->Provide<Renderer>(std::move(r));
         runtime->Provide<Input>(std::make_unique<Input>(std::make_unique<ScriptedInput>())).SetScreenSize(1280, 720);
         RegisterGameScenes(*runtime);
-        if (cars > 0) RegisterTrafficScene(runtime->Scenes(), cars);
+        if (traffic.cars > 0) RegisterTrafficScene(runtime->Scenes(), traffic.cars);
+        auto t0 = Clock::now();
         runtime->Scenes().Load(kWorldSceneName);
+        for (int i = 0; i < 10000 && !(ZRManager::Instance() && ZRManager::Instance()->IsReady()); ++i)
+            runtime->Step(kFrame);
+        secondsToReady = std::chrono::duration<double>(Clock::now() - t0).count();
         for (int i = 0; i < 60 && !(truck && truck->Waypoint()); ++i) {
             runtime->Step(kFrame);
             if (auto* m = dynamic_cast<BVKGameManager*>(GameManager::Instance())) truck = m->VIM();
@@ -79,7 +115,8 @@ struct Drive {
             error = "no truck";
             return false;
         }
-        if (parked) {
+        if (!drive) return true;
+        if (traffic.parked) {
             if (!ParkBesideTheRoad(*truck, town.key)) {
                 error = "the truck could not park";
                 return false;
@@ -99,7 +136,7 @@ struct Drive {
         // together than the game's, so that 60 cars fit round the truck.
         runtime->StepSeconds(4.0f, kFrame);
         if (TrafficSystem* pool = TrafficSystem::Instance()) {
-            if (parked) pool->SpawnSpacing = 10;
+            if (traffic.parked) pool->SpawnSpacing = 10;
             runtime->StepSeconds(40.0f, kFrame);
         }
         return true;
@@ -107,20 +144,44 @@ struct Drive {
     ~Drive() {
         runtime.reset();
         LocalPlayer::ResetInstance();
+        DataFolder::ClearRoot();
         Log::SetEchoToStderr(true);
     }
 };
 
-void RunFrames(benchmark::State& state, bool offscreen, bool parked = false) {
+// The wait before the truck comes: with no cached textures the minimap draws the whole map.
+void MinimapStart(benchmark::State& state, bool cached) {
+    for (auto _ : state) {
+        if (!cached) {
+            std::error_code ec;
+            std::filesystem::remove_all(DataFolderForRun() / "minimap", ec);
+        }
+        Drive drive;
+        std::string error;
+        if (!drive.Start(true, BVKQuality::eHigh, error, false)) {
+            state.SkipWithError(("the driving scene did not start: " + error).c_str());
+            return;
+        }
+        state.SetIterationTime(drive.secondsToReady);
+        if (ZRMinimap* minimap = ZRMinimap::Instance()) {
+            state.counters["cells_drawn"] = minimap->RenderedCells();
+            state.counters["textures"] = static_cast<double>(minimap->Tiles().size());
+        }
+    }
+}
+
+void BM_MinimapFirstStart(benchmark::State& state) { MinimapStart(state, false); }
+void BM_MinimapCachedStart(benchmark::State& state) { MinimapStart(state, true); }
+
+void RunFrames(benchmark::State& state, bool offscreen, BVKQuality quality, Drive::Traffic traffic = {}) {
     Drive drive;
     std::string error;
-    const int cars = static_cast<int>(state.range(0));
-    if (!drive.Start(offscreen, cars, parked, error)) {
+    if (!drive.Start(offscreen, quality, error, true, traffic)) {
         state.SkipWithError(("the driving scene did not start: " + error).c_str());
         return;
     }
     Vec3 start = drive.truck->GetTransform().Position();
-    double worst = 0, total = 0, running = 0;
+    double worst = 0, total = 0, cameras = 0, running = 0;
     int frames = 0, slow = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -130,26 +191,43 @@ void RunFrames(benchmark::State& state, bool offscreen, bool parked = false) {
         worst = std::max(worst, dt);
         total += dt;
         ++frames;
-        if (dt > 1.0 / 30.0) ++slow;
+        cameras += drive.renderer->Stats().cameras;
         if (TrafficSystem* pool = TrafficSystem::Instance()) running += static_cast<double>(pool->Running().size());
+        if (dt > 1.0 / 30.0) ++slow;
     }
     state.counters["worst_frame_ms"] = worst * 1e3;
     state.counters["fps"] = frames / std::max(total, 1e-9);
     state.counters["frames_over_33ms"] = slow;
-    state.counters["traffic_cars"] = running / std::max(frames, 1);
     state.counters["driven_m"] = glm::length(drive.truck->GetTransform().Position() - start);
     state.counters["live_cells"] = static_cast<double>(ZRManager::Instance()->VisibleCells().size());
     state.counters["draw_calls"] = drive.renderer->Stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(drive.renderer->Stats().triangles);
+    state.counters["shadow_casters"] = drive.renderer->Stats().shadowCasters;
+    state.counters["image_effects"] = drive.renderer->Stats().imageEffects;
+    state.counters["cameras_a_frame"] = cameras / std::max(frames, 1);
+    state.counters["traffic_cars"] = running / std::max(frames, 1);
 }
 
-void BM_DrivingFrameNullRenderer(benchmark::State& state) { RunFrames(state, false); }
-void BM_DrivingFrameOffscreen1280x720(benchmark::State& state) { RunFrames(state, true); }
-void BM_TownTrafficFrameNullRenderer(benchmark::State& state) { RunFrames(state, false, true); }
+// The argument is the traffic pool's size (0: no traffic).
+void BM_DrivingFrameNullRenderer(benchmark::State& state) {
+    RunFrames(state, false, BVKQuality::eHigh, {static_cast<int>(state.range(0)), false});
+}
+void BM_DrivingFrameOffscreen1280x720(benchmark::State& state) {
+    RunFrames(state, true, BVKQuality::eHigh, {static_cast<int>(state.range(0)), false});
+}
+void BM_TownTrafficFrameNullRenderer(benchmark::State& state) {
+    RunFrames(state, false, BVKQuality::eHigh, {static_cast<int>(state.range(0)), true});
+}
+void BM_DrivingFrameOffscreen1280x720DefaultQuality(benchmark::State& state) {
+    RunFrames(state, true, BVKQuality::eAuto);
+}
 
-// A minute of driving each, about 750 m; the argument is the traffic pool's size.
+BENCHMARK(BM_MinimapFirstStart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimapCachedStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// A minute of driving each, about 750 m.
 BENCHMARK(BM_DrivingFrameNullRenderer)->Arg(0)->Arg(30)->UseManualTime()->Iterations(30 * 60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrivingFrameOffscreen1280x720)->Arg(0)->Arg(30)->UseManualTime()->Iterations(30 * 60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrivingFrameOffscreen1280x720DefaultQuality)->UseManualTime()->Iterations(30 * 60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TownTrafficFrameNullRenderer)->Arg(0)->Arg(10)->Arg(30)->Arg(60)->UseManualTime()->Iterations(30 * 60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
