@@ -64,18 +64,18 @@ const std::filesystem::path& DataFolderForRun() {
     return folder.path;
 }
 
+// Street traffic: the pool's size (0: traffic off), and whether the truck parks beside the
+// busiest street (seen from above) instead of driving.
+struct Traffic {
+    int cars = 0;
+    bool parked = false;
+};
+
 struct Drive {
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     VehicleInputManager* truck = nullptr;
     Renderer* renderer = nullptr;
     double secondsToReady = 0;  // from loading the scene to the world being ready
-
-    // Street traffic: the pool's size (0: traffic off), and whether the truck parks beside the
-    // busiest street (seen from above) instead of driving.
-    struct Traffic {
-        int cars = 0;
-        bool parked = false;
-    };
 
     // False when the scene did not start or the truck never came.
     bool Start(bool offscreen, BVKQuality quality, std::string& error, bool drive = true, Traffic traffic = {}) {
@@ -173,7 +173,7 @@ void MinimapStart(benchmark::State& state, bool cached) {
 void BM_MinimapFirstStart(benchmark::State& state) { MinimapStart(state, false); }
 void BM_MinimapCachedStart(benchmark::State& state) { MinimapStart(state, true); }
 
-void RunFrames(benchmark::State& state, bool offscreen, BVKQuality quality, Drive::Traffic traffic = {}) {
+void RunFrames(benchmark::State& state, bool offscreen, BVKQuality quality, Traffic traffic = {}) {
     Drive drive;
     std::string error;
     if (!drive.Start(offscreen, quality, error, true, traffic)) {
