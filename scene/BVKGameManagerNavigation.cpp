@@ -9,6 +9,7 @@
 #include "ZR/ZRCell.h"
 #include "ZR/ZRCellData.h"
 #include "ZR/ZRDestination.h"
+#include "ZR/ZRFuelStation.h"
 #include "ZR/ZRFuelStationCell.h"
 #include "ZR/ZRJsonNumbers.h"
 #include "ZR/ZRManager.h"
@@ -163,8 +164,9 @@ void BVKGameManager::OnZRNextTarget(const std::any& arg) {
         }
         return;
     }
-    auto* fuelCell = asset ? asset->Object()->GetComponentInParent<ZRFuelStationCell>() : nullptr;
-    if (fuelCell && point->Type == ZRDestinationType::ZRDestination4 && withPath) {
+    auto* station = dynamic_cast<ZRFuelStation*>(asset);
+    auto* fuelCell = station ? station->Object()->GetComponentInParent<ZRFuelStationCell>() : nullptr;
+    if (fuelCell && withPath) {
         fuelCell->ResetDirectionArrows();
         fuelCell->ShowFuelEntryDirection(lastEntry);
     }

@@ -100,7 +100,7 @@ TEST_F(MenuScene, TheWelcomeAndOptionsPagesOnScreen) {
     Open(true);
     Frames(2);
     std::vector<Shown> welcome = TextsOf(*Welcome()->Objs.front());
-    for (const char* text : {"HAULAGE", "DRIVE", "LEVELS", "GARAGE", "OPTIONS", "EXIT", "100", "25%"})
+    for (const char* text : {"HAULAGE", "DRIVE", "LEVELS", "GARAGE", "OPTIONS", "EXIT", "100", "25%", "REFILL"})
         EXPECT_TRUE(Has(welcome, text)) << text;
     ExpectReadable(welcome);
     auto picture = renderer->Capture();
@@ -115,6 +115,19 @@ TEST_F(MenuScene, TheWelcomeAndOptionsPagesOnScreen) {
         EXPECT_TRUE(Has(options, text)) << text;
     ExpectReadable(options);
     picture = renderer->Capture();
+    ASSERT_TRUE(picture);
+    ExpectAPicture(*picture);
+}
+
+TEST_F(MenuScene, TheCompanyPageOnScreen) {
+    Open(true);
+    Click("Company");
+    Seconds(2.2f);
+    std::vector<Shown> company = TextsOf(*Active()->Objs.front());
+    for (const char* text : {"COMPANY", "Company name", "Cargo Company Inc.", "none", "SAVE", "BACK"})
+        EXPECT_TRUE(Has(company, text)) << text;
+    ExpectReadable(company);
+    auto picture = renderer->Capture();
     ASSERT_TRUE(picture);
     ExpectAPicture(*picture);
 }

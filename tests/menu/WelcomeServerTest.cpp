@@ -8,6 +8,8 @@
 #include "data/SaveSettings.h"
 #include "data/VehicleProperties.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/ui/UiSlider.h"
+#include "ui/BuyFuelUI.h"
 #include "ui/GarageSheet.h"
 #include "ui/KVNotification.h"
 #include "ui/MessageManager.h"
@@ -260,18 +262,31 @@ TEST_F(Server, FuelShownAndBought) {
     EXPECT_EQ(truck->Fuel(), 400);
 }
 
-TEST_F(Server, TheRefillOpensTheFuelDialogAndIsHiddenWithoutOne) {
-    EXPECT_FALSE(welcome->FuelBtn->Object()->ActiveSelf());
-    std::vector<float> asked;
-    welcome->ShowFuelDialog = [&asked](float tank, float fuel, float price, int32_t ad) {
-        asked = {tank, fuel, price, static_cast<float>(ad)};
-    };
+TEST_F(Server, TheRefillBuysFuelThroughTheFuelDialog) {
+    VehicleProperties* truck = Find<GameDataProperties>()->GetVehicle(3);  // 100 of 400 litres
+    LocalPlayer::Instance().SetFunds(500);
+    LocalPlayer::Instance().FuelPrice = 1.5f;
+    ASSERT_TRUE(welcome->FuelBtn->Object()->ActiveSelf());
+    Click("FuelBtn");
+    auto* dialog = Find<BuyFuelUI>();
+    ASSERT_TRUE(dialog && dialog->IsOpen());
+    EXPECT_FLOAT_EQ(dialog->Tank->Value(), 0.25f);  // the tank as it is
+    dialog->Tank->SetValue(0.5f);                   // 100 litres more
+    Frames(1);
+    Click("Pay");
+    // 100 × 1.5 × 1.05 = 157.5: 157 charged.
+    EXPECT_EQ(LocalPlayer::Instance().Funds(), 343);
+    EXPECT_EQ(truck->Fuel(), 200);
+    EXPECT_EQ(welcome->FuelLevel->Text(), "50%");
+    EXPECT_EQ(welcome->Funds->Text(), "343");
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Fuel added!"});
+
+    // Without a fuel dialog the refill button is not offered.
+    welcome->ShowFuelDialog = nullptr;
+    Seconds(1);
     Click("Options");
     Click("BackButton");
-    ASSERT_TRUE(welcome->FuelBtn->Object()->ActiveSelf());
-    LocalPlayer::Instance().FuelPrice = 1.5f;
-    Click("FuelBtn");
-    EXPECT_EQ(asked, (std::vector<float>{400, 100, 1.5f, 70}));
+    EXPECT_FALSE(welcome->FuelBtn->Object()->ActiveSelf());
 }
 
 TEST_F(Server, StatisticsAnswersDropTheRecordOnlyWhenDoneOrRefusedForGood) {

@@ -7,6 +7,7 @@
 #include "FollowTheRoute.h"
 #include "ZR/ZRCargoCell.h"
 #include "ZR/ZRCell.h"
+#include "ZR/ZRFuelStationCell.h"
 #include "ZR/ZRCellData.h"
 #include "ZR/ZRPlayer.h"
 #include "ZR/ZRRouteData.h"
@@ -37,6 +38,8 @@ class RouteDrive : public DrivingScene {
 protected:
     void SetUp() override {
         DrivingScene::SetUp();
+        // The scripted driver keeps to its lane whatever is on it: no street traffic.
+        LocalPlayer::Instance().Traffic = false;
         Start();
         truck = WaitForTruck();
         ASSERT_TRUE(truck);
@@ -139,6 +142,18 @@ TEST_F(RouteDrive, ArrowsAndDistanceFollowTheDriveAndArrivalIsReportedOnce) {
     EXPECT_EQ(LocalPlayer::Instance().Spawn, route->key + " " + ZRDirectionName(route->path.back().entry))
         << "the next drive starts where the truck last came into a cell";
 
+    // One report per cell of the path after the start, the distance falling by a cell each time.
+    ASSERT_EQ(seen.size(), static_cast<size_t>(cells));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(seen[i].key);
+        EXPECT_EQ(seen[i].key, route->path[i + 1].key);
+        EXPECT_EQ(seen[i].distance, std::to_string((cells - 1 - static_cast<int32_t>(i)) * 6) + "km");
+        EXPECT_TRUE(seen[i].junctionArrow) << "the junction the truck is in shows its arrow";
+        EXPECT_TRUE(seen[i].nextArrow) << "the next junction shows its arrow";
+        EXPECT_TRUE(seen[i].stale.empty()) << "no arrow is left behind";
+    }
+    EXPECT_TRUE(seen[junction - 1].junctionArrow);
+
     // The cargo cell shows how to turn into the yard from the side the route came in by, and once
     // a route leaves from here, how to turn out of it.
     auto* cargo = dynamic_cast<ZRCargoCell*>(ZRPlayer::Instance()->Cell());
@@ -151,17 +166,14 @@ TEST_F(RouteDrive, ArrowsAndDistanceFollowTheDriveAndArrivalIsReportedOnce) {
     const int32_t out = onward->path.front().exit;
     EXPECT_EQ(TurnsShown(*cargo), out == cargo->TurnRightExit ? "ExitTurnRight" : "ExitTurnLeft");
 
-    // One report per cell of the path after the start, the distance falling by a cell each time.
-    ASSERT_EQ(seen.size(), static_cast<size_t>(cells));
-    for (size_t i = 0; i < seen.size(); ++i) {
-        SCOPED_TRACE(seen[i].key);
-        EXPECT_EQ(seen[i].key, route->path[i + 1].key);
-        EXPECT_EQ(seen[i].distance, std::to_string((cells - 1 - static_cast<int32_t>(i)) * 6) + "km");
-        EXPECT_TRUE(seen[i].junctionArrow) << "the junction the truck is in shows its arrow";
-        EXPECT_TRUE(seen[i].nextArrow) << "the next junction shows its arrow";
-        EXPECT_TRUE(seen[i].stale.empty()) << "no arrow is left behind";
-    }
-    EXPECT_TRUE(seen[junction - 1].junctionArrow);
+    // On to the fuel station: its cell shows the turn onto the forecourt.
+    for (int f = 0; f < 240 * 30 && reached == 1; ++f) Frames(1);
+    ASSERT_EQ(reached, 2) << "arrived at the fuel station " << onward->key;
+    auto* fuel = dynamic_cast<ZRFuelStationCell*>(ZRPlayer::Instance()->Cell());
+    ASSERT_TRUE(fuel);
+    const bool fromRight = onward->path.back().entry == fuel->RightTurnEntry;
+    EXPECT_TRUE((fromRight ? fuel->EnterRightArrow : fuel->EnterLeftArrow)->ActiveSelf());
+    EXPECT_FALSE((fromRight ? fuel->EnterLeftArrow : fuel->EnterRightArrow)->ActiveSelf());
 }
 
 TEST_F(RouteDrive, TurningOffTheRoutePlansItAgainFromTheCellTheTruckIsIn) {
