@@ -17,7 +17,8 @@ public:
     void OnTriggerEnd(Collider& other) override { ++ends[other.Object()->Name()]; }
 };
 
-// A trailer of five box colliders settling on the ground inside a static trigger zone.
+// A trailer settling on the ground inside a static trigger zone: four solid boxes and a trigger
+// of its own riding on it (which never sleeps), five colliders in all.
 class TriggerRestTest : public PhysicsTest {
 protected:
     static constexpr int kParts = 5;
@@ -32,7 +33,7 @@ protected:
         for (int i = 0; i < kParts; ++i) {
             SceneObject* part = trailer->CreateChild("part" + std::to_string(i));
             part->GetTransform().SetLocalPosition(Vec3(0, 0, -4.0f + 2.0f * i));
-            part->AddComponent<BoxCollider>(Vec3(2, 1, 1.8f));
+            part->AddComponent<BoxCollider>(Vec3(2, 1, 1.8f))->SetTrigger(i == kParts - 1);
         }
         body = trailer->AddComponent<RigidBody>(2000.0f);
     }
