@@ -17,6 +17,7 @@
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VolumeTween.h"
+#include "publisher/PublisherPrefabs.h"
 #include "scene/ExitGameSheet.h"
 #include "scene/LoadLevelSheet.h"
 #include "scene/MenuCameraPaths.h"
@@ -105,6 +106,7 @@ void LinkGarage(GarageSheet& garage, VehiclesSheet& vehicles, PowertrainSheet& p
 }
 
 void BuildMenu(platform::Scene& scene) {
+    PublisherPrefabs::AddTo(scene);
     platform::Runtime& runtime = platform::Runtime::Current();
     if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
     platform::PhysicsWorld::Require(runtime);
