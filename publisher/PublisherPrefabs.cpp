@@ -149,6 +149,9 @@ UISdkMoreGame* BuildList(SceneObject& overlay) {
     std::vector<UiButton*> banners;
     std::vector<Ref<UiRawImage>> pictures;
     scroll->content = PictureStrip(*panel, {0, 135}, kBannerSize, UISdkMoreGame::kBannerPrefix, pictures, banners);
+    // The banners are the first games' large pictures.
+    const auto& art = PublisherArt::Pictures();
+    for (size_t i = 0; i < pictures.size() && i < art.size(); ++i) pictures[i]->SetTexture(art[i]);
     for (size_t i = 0; i < banners.size(); ++i) {
         SceneObject* page = banners[i]->Object();
         OnClick(*banners[i], *list, [page](UISdkMoreGame& l) { l.ClickBannerURL(*page); });

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "platform/ads/AdvertService.h"
+#include "platform/gui/ImmediateGui.h"
 #include "publisher/PelmoSdk.h"
 #include "publisher/PublisherSettings.h"
 
@@ -37,6 +38,8 @@ void TestSdk::OnFrame() {
 }
 
 void TestSdk::OnGui() {
+    // No immediate-mode GUI in this run: nothing to draw with.
+    if (!platform::ImmediateGui::Current()) return;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(kLeft * 2 + kButtonWidth, kRows[3] + kButtonHeight + kLeft));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
