@@ -163,15 +163,28 @@ std::shared_ptr<ZRMinimapTextureData> ZRMinimap::TextureRecord(int32_t tx, int32
 
 platform::Routine ZRMinimap::CreateTextures() {
     using Clock = std::chrono::steady_clock;
-    platform::Renderer* renderer = platform::Renderer::Current();
     KeepLighting();
     if (ZRManager* zr = _zr.Get()) zr->SetRenderOnly(true);
+    // Texture by texture, so that each is read back from the GPU once.
+    std::vector<std::pair<Place, std::string>> order;
+    for (std::string& key : _keys) {
+        int32_t x = 0, y = 0;
+        ZRParseCellKey(key, x, y);
+        order.emplace_back(PlaceOf(x, y), std::move(key));
+    }
+    _keys.clear();
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first.tx != b.first.tx ? a.first.tx > b.first.tx : a.first.ty > b.first.ty;
+    });
+    for (auto& entry : order) _keys.push_back(std::move(entry.second));
+
     co_await platform::EndOfFrame{};
     const Clock::time_point began = Clock::now();
     Clock::time_point batch = began;
+    std::shared_ptr<ZRMinimapTextureData> drawing;  // the texture the camera's target holds
     while (!_keys.empty()) {
         ZRManager* zr = _zr.Get();
-        if (!zr) break;
+        if (!zr || !_cam) break;
         std::string key = std::move(_keys.back());
         _keys.pop_back();
         int32_t x = 0, y = 0;
@@ -184,19 +197,22 @@ platform::Routine ZRMinimap::CreateTextures() {
             co_await platform::EndOfFrame{};
             batch = Clock::now();
             zr = _zr.Get();
-            renderer = platform::Renderer::Current();
-            if (!zr || !_cam || !renderer) break;
+            if (!zr || !_cam) break;
+        }
+        if (record != drawing) {
+            if (drawing) ReadTexture(*drawing);
+            drawing = record;
+            ClearPicture();
         }
         const ZRCellData* cellData = zr->Cells().Find(key);
         ZRCell* cell = zr->GetCell(x, y, cellData ? cellData->altitude : 0, -1, ZREast, nullptr);
         if (!cell) continue;
-        platform::Camera* camera = _cam.Get();
-        camera->GetTransform().SetPosition(cell->Transf().Position() + Vec3(0, 100, 0));
-        renderer->RenderCamera(*camera);
+        _cam->GetTransform().SetPosition(cell->Transf().Position() + Vec3(0, 100, 0));
         RenderMapCell(*record->tex, place.column, place.row);
         zr->ReleaseCell(cell);
         ++_rendered;
     }
+    if (drawing) ReadTexture(*drawing);
     BuildTiles();
     Log::Info("ZRMinimap: " + std::to_string(_rendered) + " cells drawn, " + std::to_string(_minimapCells.size()) +
               " textures, in " + std::to_string(std::chrono::duration<double>(Clock::now() - began).count()) + " s");
@@ -208,13 +224,35 @@ ZRMinimap::Place ZRMinimap::PlaceOf(int32_t x, int32_t y) const {
     return {FloorDiv(across, _cntpertex), FloorDiv(up, _cntpertex), FloorMod(across, _cntpertex), FloorMod(up, _cntpertex)};
 }
 
-void ZRMinimap::RenderMapCell(platform::Texture& texture, int32_t x, int32_t y) {
+void ZRMinimap::ClearPicture() {
+    platform::Renderer* renderer = platform::Renderer::Current();
+    platform::Camera* camera = _cam.Get();
+    if (!renderer || !camera) return;
+    // The background where the map has no cell: a pass that sees nothing.
+    uint32_t mask = camera->CullingMask();
+    camera->SetCullingMask(0);
+    camera->SetViewport(platform::Vec4(0, 0, 1, 1));
+    renderer->RenderCamera(*camera);
+    camera->SetCullingMask(mask);
+}
+
+void ZRMinimap::RenderMapCell(platform::Texture& /*texture*/, int32_t x, int32_t y) {
     Log::Info("RenderMapCell: " + std::to_string(x) + ", " + std::to_string(y));
     platform::Renderer* renderer = platform::Renderer::Current();
     platform::Camera* camera = _cam.Get();
+    if (!renderer || !camera || !camera->TargetTexture()) return;
+    const float side = static_cast<float>(camera->TargetTexture()->Width());
+    const float block = static_cast<float>(Size) / side;
+    camera->SetViewport(platform::Vec4(x * block, y * block, block, block));
+    renderer->RenderCamera(*camera);
+}
+
+void ZRMinimap::ReadTexture(ZRMinimapTextureData& record) {
+    platform::Renderer* renderer = platform::Renderer::Current();
+    platform::Camera* camera = _cam.Get();
     const platform::Texture* target = camera ? camera->TargetTexture().get() : nullptr;
-    if (!renderer || !target) return;
-    renderer->CopyPixels(target, 0, 0, Size, Size, texture, x * Size, y * Size);
+    if (!renderer || !target || !record.tex) return;
+    renderer->CopyPixels(target, 0, 0, MapTexSize, MapTexSize, *record.tex, 0, 0);
 }
 
 void ZRMinimap::BuildTiles() {

@@ -53,12 +53,14 @@ struct ZRMinimapCellData {
 // and turn with the truck so that it stays in the middle of the panel, and a tile's texture is
 // read from its file only while the tile can be seen in the panel.
 //
-// The cells are drawn render-only (they start no gameplay) and several a frame, within a time
-// budget, so the player waits as little as the machine allows before the truck arrives.
+// The cells are drawn render-only (they start no gameplay), several a frame within a time
+// budget and texture by texture, so the player waits as little as the machine allows before the
+// truck arrives.
 class ZRMinimap : public platform::Component, public ZRMinimapReadiness {
 public:
-    // The share of a frame's time the first-start drawing may take.
-    static constexpr double kFrameBudgetSeconds = 0.02;
+    // How long a frame of the first-start drawing may take: the frames between show only the
+    // loading world, so they are few (20 a second).
+    static constexpr double kFrameBudgetSeconds = 0.05;
     static constexpr float kCellMetres = 108;
 
     int32_t Size = 64;         // pixels a cell
@@ -75,8 +77,8 @@ public:
     ~ZRMinimap() override;
     static ZRMinimap* Instance() { return _instance.Get(); }
 
-    // The camera that draws the cells: into a target Size pixels square, straight down, one
-    // cell across.
+    // The camera that draws the cells: straight down, one cell across its view, into a target
+    // MapTexSize pixels square that holds the texture being built.
     void SetCamera(platform::Camera* camera);
     bool IsReady() const override { return _done; }
     void Show(bool show);
@@ -86,7 +88,8 @@ public:
     // Puts element on the tile of cell (cellx, celly), offsetx and offsety metres from the
     // cell's centre.
     void AddMinimapElement(int32_t cellx, int32_t celly, int32_t offsetx, int32_t offsety, platform::SceneObject* element);
-    // Copies the camera's picture into block (x, y) of texture.
+    // Draws the cell under the camera into block (x, y) of the texture being built; the camera's
+    // target holds the texture's picture until all its cells are drawn and it is read back once.
     void RenderMapCell(platform::Texture& texture, int32_t x, int32_t y);
 
     // Where map cell (x, y) goes: its texture (tx, ty) and its block in it (column from the
@@ -111,6 +114,8 @@ private:
     void FindBounds();
     platform::Routine CreateTextures();
     std::shared_ptr<ZRMinimapTextureData> TextureRecord(int32_t tx, int32_t ty, bool canDraw);
+    void ClearPicture();
+    void ReadTexture(ZRMinimapTextureData& record);
     void BuildTiles();
     void Finish();
     void FollowTruck();

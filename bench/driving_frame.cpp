@@ -1,18 +1,26 @@
 // Frame cost of the driving scene "ZR_World" with the player's truck driving along the road
 // through the streamed world: headless with the null renderer, and rendered offscreen at
-// 1280 × 720 with the chase camera (mean and worst frame).
+// 1280 × 720 with the chase camera (mean and worst frame), at the highest graphics quality
+// (shadows, the two mirrors, the minimap and the image effects) and at the default one (no image
+// effects). Also the wait before the truck arrives: the minimap drawing the whole map on the
+// first start, and the start with its textures cached.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "ZR/ZRManager.h"
+#include "ZR/ZRMinimap.h"
 #include "data/LocalPlayer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/files/DataFolder.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/log/Log.h"
@@ -33,15 +41,33 @@ using Clock = std::chrono::steady_clock;
 using namespace platform;
 constexpr float kFrame = 1.0f / 30.0f;
 
+// The program's own data folder, removed at its end: the minimap's textures are drawn by the
+// first drive with pixels and read by the later ones.
+const std::filesystem::path& DataFolderForRun() {
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("bench-driving-" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
 struct Drive {
     std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
     VehicleInputManager* truck = nullptr;
     Renderer* renderer = nullptr;
+    double secondsToReady = 0;  // from loading the scene to the world being ready
 
     // False when the scene did not start or the truck never came.
-    bool Start(bool offscreen, std::string& error) {
+    bool Start(bool offscreen, BVKQuality quality, std::string& error, bool drive = true) {
         Log::SetEchoToStderr(false);
         LocalPlayer::ResetInstance();
+        LocalPlayer::Instance().GameQuality = quality;
+        DataFolder::SetRoot(DataFolderForRun());
         runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(":memory:"));
         std::unique_ptr<Renderer> r =
             offscreen ? RendererFactory::Offscreen(1280, 720, error) : RendererFactory::Null(1280, 720);
@@ -49,7 +75,11 @@ struct Drive {
         renderer = &runtime->Provide<Renderer>(std::move(r));
         runtime->Provide<Input>(std::make_unique<Input>(std::make_unique<ScriptedInput>())).SetScreenSize(1280, 720);
         RegisterGameScenes(*runtime);
+        auto t0 = Clock::now();
         runtime->Scenes().Load(kWorldSceneName);
+        for (int i = 0; i < 10000 && !(ZRManager::Instance() && ZRManager::Instance()->IsReady()); ++i)
+            runtime->Step(kFrame);
+        secondsToReady = std::chrono::duration<double>(Clock::now() - t0).count();
         for (int i = 0; i < 30 && !truck; ++i) {
             runtime->Step(kFrame);
             if (auto* m = dynamic_cast<BVKGameManager*>(GameManager::Instance())) truck = m->VIM();
@@ -58,6 +88,7 @@ struct Drive {
             error = "no truck";
             return false;
         }
+        if (!drive) return true;
         auto* pilot = runtime->Scenes().Active()->CreateObject("autopilot")->AddComponent<LaneDriver>();
         pilot->truck = truck;
         pilot->Cruise = 12.5f;  // about 45 km/h
@@ -70,19 +101,44 @@ struct Drive {
     ~Drive() {
         runtime.reset();
         LocalPlayer::ResetInstance();
+        DataFolder::ClearRoot();
         Log::SetEchoToStderr(true);
     }
 };
 
-void RunFrames(benchmark::State& state, bool offscreen) {
+// The wait before the truck comes: with no cached textures the minimap draws the whole map.
+void MinimapStart(benchmark::State& state, bool cached) {
+    for (auto _ : state) {
+        if (!cached) {
+            std::error_code ec;
+            std::filesystem::remove_all(DataFolderForRun() / "minimap", ec);
+        }
+        Drive drive;
+        std::string error;
+        if (!drive.Start(true, BVKQuality::eHigh, error, false)) {
+            state.SkipWithError(("the driving scene did not start: " + error).c_str());
+            return;
+        }
+        state.SetIterationTime(drive.secondsToReady);
+        if (ZRMinimap* minimap = ZRMinimap::Instance()) {
+            state.counters["cells_drawn"] = minimap->RenderedCells();
+            state.counters["textures"] = static_cast<double>(minimap->Tiles().size());
+        }
+    }
+}
+
+void BM_MinimapFirstStart(benchmark::State& state) { MinimapStart(state, false); }
+void BM_MinimapCachedStart(benchmark::State& state) { MinimapStart(state, true); }
+
+void RunFrames(benchmark::State& state, bool offscreen, BVKQuality quality) {
     Drive drive;
     std::string error;
-    if (!drive.Start(offscreen, error)) {
+    if (!drive.Start(offscreen, quality, error)) {
         state.SkipWithError(("the driving scene did not start: " + error).c_str());
         return;
     }
     Vec3 start = drive.truck->GetTransform().Position();
-    double worst = 0, total = 0;
+    double worst = 0, total = 0, cameras = 0;
     int frames = 0, slow = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -92,6 +148,7 @@ void RunFrames(benchmark::State& state, bool offscreen) {
         worst = std::max(worst, dt);
         total += dt;
         ++frames;
+        cameras += drive.renderer->Stats().cameras;
         if (dt > 1.0 / 30.0) ++slow;
     }
     state.counters["worst_frame_ms"] = worst * 1e3;
@@ -101,13 +158,22 @@ void RunFrames(benchmark::State& state, bool offscreen) {
     state.counters["live_cells"] = static_cast<double>(ZRManager::Instance()->VisibleCells().size());
     state.counters["draw_calls"] = drive.renderer->Stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(drive.renderer->Stats().triangles);
+    state.counters["shadow_casters"] = drive.renderer->Stats().shadowCasters;
+    state.counters["image_effects"] = drive.renderer->Stats().imageEffects;
+    state.counters["cameras_a_frame"] = cameras / std::max(frames, 1);
 }
 
-void BM_DrivingFrameNullRenderer(benchmark::State& state) { RunFrames(state, false); }
-void BM_DrivingFrameOffscreen1280x720(benchmark::State& state) { RunFrames(state, true); }
+void BM_DrivingFrameNullRenderer(benchmark::State& state) { RunFrames(state, false, BVKQuality::eHigh); }
+void BM_DrivingFrameOffscreen1280x720(benchmark::State& state) { RunFrames(state, true, BVKQuality::eHigh); }
+void BM_DrivingFrameOffscreen1280x720DefaultQuality(benchmark::State& state) {
+    RunFrames(state, true, BVKQuality::eAuto);
+}
 
+BENCHMARK(BM_MinimapFirstStart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimapCachedStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 // A minute of driving each, about 750 m.
 BENCHMARK(BM_DrivingFrameNullRenderer)->UseManualTime()->Iterations(30 * 60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrivingFrameOffscreen1280x720)->UseManualTime()->Iterations(30 * 60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrivingFrameOffscreen1280x720DefaultQuality)->UseManualTime()->Iterations(30 * 60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

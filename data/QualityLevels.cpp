@@ -16,5 +16,8 @@ void ApplyQualityLevel(BVKQuality quality) {
     if (!renderer) return;
     int level = EngineQualityLevel(quality);
     renderer->SetQualityLevel(level);
-    renderer->Settings().shadows.enabled = level >= kShadowQualityLevel;
+    platform::ShadowSettings& shadows = renderer->Settings().shadows;
+    shadows.enabled = level >= kShadowQualityLevel;
+    // Sharper shadow edges with everything else on.
+    shadows.resolution = level >= kImageEffectsQualityLevel ? 2048 : 1024;
 }

@@ -15,5 +15,5 @@ inline constexpr int kShadowQualityLevel = 1;
 inline constexpr int kImageEffectsQualityLevel = 3;
 
 // Puts the option on the renderer of the running game: its quality level, and the sun's shadows
-// on or off with it. Nothing without a renderer.
+// on or off with it (a finer shadow map at the highest level). Nothing without a renderer.
 void ApplyQualityLevel(BVKQuality quality);

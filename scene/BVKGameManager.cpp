@@ -245,7 +245,6 @@ void BVKGameManager::SpawnLocalVehicle(int32_t vehicleId, SceneObject* spawnObje
     CarGameManager::SpawnLocalVehicle(vehicleId, spawnObject);
     SceneObject* vehicle = LocalVehicle();
     if (had || !vehicle) return;
-    _vehicleId = vehicleId;
     if (!vehicle->GetComponent<ZRPlayer>()) vehicle->AddComponent<ZRPlayer>();
     // The map in the HUD's corner follows the truck from now on.
     if (ZRMinimap* minimap = ZRMinimap::Instance()) minimap->Show(true);

@@ -133,11 +133,31 @@ public:
     void OnPayCompleted(const APIResponse& r);
     void OnRewardAdCompleted(const APIResponse& r);
 
-    // Handlers that fuel and help fill in; the HUD is already wired to them.
-    virtual void OnFuelStationBtn() {}
-    virtual void OnHelp() {}
+    // ---- Fuel and roadside help (BVKGameManagerFuelHelp.cpp) ----
+    static constexpr const char* kStopText = "You have to Stop!";
+    static constexpr const char* kFuelAddedText = "Fuel added!";
+    static constexpr float kFuelStopSpeed = 1;
+    static constexpr float kHelpFuel = 20;
+    static constexpr float kTowRayLength = 10;
+    static constexpr float kTowLift = 0.8f;
+
+    // The truck drove onto a fuel station (true) or off it.
+    void OnFuelStation(bool entered);
+    void OnFuelStationBtn();
+    // Charges the funds (the price truncated to whole funds) and fills the truck.
+    void BuyFuel(float needMoney, int32_t amount);
+    void OnBuyFuelComplete(float funds, int32_t amount);
+    void OnBuyFuelCallback(const std::any& priceAndLitres);
+    void OnAdsFuelCallback(const std::any& litres);
+    void OnCancelFuelCallback();
+    void OnHelp();
+    void OnHelpPay();
+    void OnHelpAd();
+    void OnHelpCancel();
     // Roadside help paid for: the fade cycle that tows or refuels.
-    virtual void OnPayCompleted() {}
+    void OnPayCompleted();
+    // Puts the truck (and its trailer) on the road entry of its cell.
+    void HelpResetVehicle();
 
     // Navigation (BVKGameManagerNavigation.cpp): the world's events, the routes the GPS asks for,
     // the arrows of the truck's cell and of cargo and fuel cells, the route distance on the HUD,
@@ -163,8 +183,8 @@ public:
     void UpdateWorldOrigin();
     // A fade cycle of the overlay that the manager starts: while the screen is black the world
     // origin moves to the truck's cell, then whileBlack runs; done runs once the screen is clear.
-    // False when another fade is running (nothing runs then).
-    bool FadeCycle(KVTools::Callback whileBlack, KVTools::Callback done = {});
+    // A cycle asked for while another fade runs waits for it.
+    void FadeCycle(KVTools::Callback whileBlack, KVTools::Callback done = {});
     void ResumeNPCs();
     void SuspendNPCs();
     static int32_t simpleDes(int32_t x, int32_t y, int32_t x2, int32_t y2);
@@ -232,7 +252,6 @@ private:
     // The automatic route to a pick-up at the start of the drive is still to be tried.
     bool _spawnNavigate = true;
     std::shared_ptr<Job> _job;
-    int32_t _vehicleId = -1;
     KeyedObjectPool _objectCache;
     platform::Ref<APIManager> _api;
     ZRWorldEvent::Handle _subscriptions[4] = {0, 0, 0, 0};

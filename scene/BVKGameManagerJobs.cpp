@@ -24,7 +24,6 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
 #include "scene/BVKGameManager.h"
-#include "scene/FadeCycle.h"
 #include "scene/GameMenuHelper.h"
 #include "scene/JobOffers.h"
 #include "scene/KeyedObjectPool.h"
@@ -59,17 +58,6 @@ void SetCount(int32_t count) {
 bool JobInProgress() {
     platform::KeyValueStore* store = Store();
     return store && store->GetInt("Count", 0) == 1;
-}
-
-// A fade cycle of the job cycle: never lost (it waits for a fade that runs). While the screen is
-// black the step runs, then the world origin moves to the truck's cell: a trailer hitched in the
-// step moves with the truck.
-void JobFade(BVKGameManager& manager, KVTools::Callback black, KVTools::Callback done) {
-    platform::Ref<BVKGameManager> self(&manager);
-    RunFadeCycle(manager, [self, black] {
-        if (black) black();
-        if (BVKGameManager* m = self.Get()) m->UpdateWorldOrigin();
-    }, std::move(done));
 }
 
 template <class T, size_t N>
@@ -232,7 +220,7 @@ bool BVKGameManager::OnTakeJob(const std::shared_ptr<Job>& job, ZRCargoCenter* c
     platform::Ref<BVKGameManager> self(this);
     platform::Ref<ZRCargoCenter> centre(cc);
     platform::Ref<CargoBase> cargo(cb);
-    JobFade(*this, [self, job, centre, cargo] {
+    FadeCycle([self, job, centre, cargo] {
         BVKGameManager* m = self.Get();
         VehicleInputManager* vim = m ? m->_vim.Get() : nullptr;
         CargoBase* load = cargo.Get();
@@ -299,7 +287,7 @@ void BVKGameManager::DetachCargoLogic(bool nocell) {
 
 void BVKGameManager::OnFinishJob(int32_t /*RewardID*/) {
     platform::Ref<BVKGameManager> self(this);
-    JobFade(*this, nullptr, [self] {
+    FadeCycle(nullptr, [self] {
         BVKGameManager* m = self.Get();
         VehicleInputManager* vim = m ? m->_vim.Get() : nullptr;
         if (!vim) return;

@@ -9,28 +9,28 @@
 #include "ZR/ZRCell.h"
 #include "ZR/ZRCellData.h"
 #include "ZR/ZRDestination.h"
+#include "ZR/ZRFuelStation.h"
 #include "ZR/ZRFuelStationCell.h"
 #include "ZR/ZRJsonNumbers.h"
 #include "ZR/ZRManager.h"
 #include "ZR/ZRPlayer.h"
 #include "ZR/ZRSubLevel.h"
-#include "data/GameDataProperties.h"
 #include "data/Job.h"
 #include "data/KVTools.h"
 #include "data/LocalPlayer.h"
-#include "data/VehicleProperties.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiRoot.h"
 #include "scene/BVKGameManager.h"
+#include "scene/FadeCycle.h"
 #include "scene/GameMenuHelper.h"
 #include "traffic/TrafficWaypoint.h"
 #include "ui/CompanyLogos.h"
 #include "ui/KVNotification.h"
 #include "ui/SimpleGPSUI.h"
-#include "ui/OverlayManager.h"
+#include "vehicle/LightTruck.h"
 #include "vehicle/VehicleInputManager.h"
 
 using platform::Log;
@@ -164,8 +164,9 @@ void BVKGameManager::OnZRNextTarget(const std::any& arg) {
         }
         return;
     }
-    auto* fuelCell = asset ? asset->Object()->GetComponentInParent<ZRFuelStationCell>() : nullptr;
-    if (fuelCell && point->Type == ZRDestinationType::ZRDestination4 && withPath) {
+    auto* station = dynamic_cast<ZRFuelStation*>(asset);
+    auto* fuelCell = station ? station->Object()->GetComponentInParent<ZRFuelStationCell>() : nullptr;
+    if (fuelCell && withPath) {
         fuelCell->ResetDirectionArrows();
         fuelCell->ShowFuelEntryDirection(lastEntry);
     }
@@ -269,11 +270,7 @@ bool BVKGameManager::FilterLightCargoCenters(const std::any& assetData) {
     return zrjson::ReadWhole32(item, value) && value == 1;
 }
 
-bool BVKGameManager::IsLightTruck() const {
-    GameDataProperties* catalogue = const_cast<BVKGameManager*>(this)->GameData();
-    VehicleProperties* vp = catalogue && _vehicleId >= 0 ? catalogue->GetVehicle(_vehicleId) : nullptr;
-    return vp && vp->LightTruck;
-}
+bool BVKGameManager::IsLightTruck() const { return dynamic_cast<LightTruck*>(_vim.Get()) != nullptr; }
 
 // ---------------------------------------------------------------------------------------------
 // Arrows and the route distance
@@ -323,11 +320,10 @@ void BVKGameManager::UpdateWorldOrigin() {
     }
 }
 
-bool BVKGameManager::FadeCycle(KVTools::Callback whileBlack, KVTools::Callback done) {
-    OverlayManager* overlay = OverlayManager::Instance();
-    if (!overlay) return false;
+void BVKGameManager::FadeCycle(KVTools::Callback whileBlack, KVTools::Callback done) {
     platform::Ref<BVKGameManager> self(this);
-    return overlay->DoCycle(
+    RunFadeCycle(
+        *this,
         [self, whileBlack] {
             if (BVKGameManager* m = self.Get()) m->UpdateWorldOrigin();
             if (whileBlack) whileBlack();

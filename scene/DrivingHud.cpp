@@ -17,6 +17,9 @@
 #include "ui/SimpleGPSUI.h"
 #include "ui/QuitConfirmPrefab.h"
 #include "ui/QuitConfirmUI.h"
+#include "ui/BuyFuelUI.h"
+#include "ui/FuelHelpDialogPrefabs.h"
+#include "ui/HelpUI.h"
 #include "ui/JobDialogPrefabs.h"
 #include "ui/JobDestinationUI.h"
 #include "ui/RewardUI.h"
@@ -164,6 +167,9 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     helper->Trailer = JobDialogPrefabs::BuildTrailerButton(ui);
     helper->JobDest = JobDialogPrefabs::BuildJobDestinationUI(ui);
     helper->Reward = JobDialogPrefabs::BuildRewardUI(ui);
+    helper->FuelBtn = FuelHelpDialogPrefabs::BuildFuelButton(ui);
+    helper->BuyFuel = FuelHelpDialogPrefabs::BuildBuyFuelUI(ui);
+    helper->Help = FuelHelpDialogPrefabs::BuildHelpUI(ui);
     DialogPrefabs::BuildOverlay(ui);
     DialogPrefabs::BuildMessageBox(ui);
     hud.notification = DialogPrefabs::BuildNotificationBar(ui, ENotificationPlacement::eTop);

@@ -8,6 +8,8 @@ class UiButton;
 class UiLabel;
 class UiSlider;
 }  // namespace platform
+class BuyFuelUI;
+class HelpUI;
 class JobDestinationUI;
 class RewardUI;
 
@@ -35,9 +37,9 @@ public:
     platform::Ref<platform::UiLabel> Funds;         // carries a scale tween
     platform::Ref<platform::UiSlider> Fuel;         // the fuel gauge the truck drives
     platform::Ref<platform::UiButton> FuelBtn;
-    platform::Ref<platform::Component> BuyFuel;
+    platform::Ref<BuyFuelUI> BuyFuel;
     platform::Ref<platform::Component> SimpleGPS;
-    platform::Ref<platform::Component> Help;
+    platform::Ref<HelpUI> Help;
     platform::Ref<RewardUI> Reward;
     platform::Ref<platform::UiButton> CruiseControl;
 

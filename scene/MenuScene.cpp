@@ -27,16 +27,22 @@
 #include "scene/Sheet_913_manager.h"
 #include "ui/AccessoriesSheet.h"
 #include "ui/AccessorySheet.h"
+#include "ui/BuyFuelUI.h"
 #include "ui/ControlsSheet.h"
 #include "platform/paths/PathAnimator.h"
 #include "ui/DialogPrefabs.h"
 #include "ui/KVNotification.h"
 #include "ui/ModalDialog.h"
+#include "ui/FuelHelpDialogPrefabs.h"
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/OptionsSheet.h"
 #include "ui/PaintsSheet.h"
 #include "ui/PowertrainSheet.h"
+#include "ui/ProfileSheet.h"
+#include "ui/RateDialogPrefab.h"
+#include "ui/RateUI.h"
+#include "ui/SelectSaveSheet.h"
 #include "ui/VehiclesSheet.h"
 #include "ui/WelcomeSheet.h"
 #include "ui/WheelsSheet.h"
@@ -105,6 +111,30 @@ void LinkGarage(GarageSheet& garage, VehiclesSheet& vehicles, PowertrainSheet& p
     accessory.PrevSheet = &accessories;
 }
 
+// The company page is a flight away from the welcome page; the saved-game choice opens over it.
+void LinkProfile(WelcomeSheet& welcome, ProfileSheet& profile, SelectSaveSheet& selectSave, GarageSheet& garage,
+                 const MenuCameraPaths& paths) {
+    welcome.ProfileSheet = &profile;
+    welcome.ProfileAnim_ = paths.welcomeToProfile;
+    profile.PrevSheet = &welcome;
+    profile.PrevAnim_ = paths.welcomeToProfile;
+    profile.Garage = &garage;
+    profile.SelectSave = &selectSave;
+    selectSave.NextSheet = &profile;
+    selectSave.PrevSheet = &profile;
+    selectSave.Garage = &garage;
+}
+
+// The fuel dialog in its menu form: the welcome page's refill opens it and it buys through the page.
+void BuildFuelDialog(SceneObject& ui, WelcomeSheet& welcome) {
+    BuyFuelUI* dialog = FuelHelpDialogPrefabs::BuildBuyFuelUI(ui);
+    dialog->welcomesheet_ = &welcome;
+    platform::Ref<BuyFuelUI> target(dialog);
+    welcome.ShowFuelDialog = [target](float tank, float fuel, float price, int32_t adValue) {
+        if (BuyFuelUI* d = target.Get()) d->Show(tank, fuel, price, adValue, true);
+    };
+}
+
 void BuildMenu(platform::Scene& scene) {
     PublisherPrefabs::AddTo(scene);
     platform::Runtime& runtime = platform::Runtime::Current();
@@ -156,6 +186,8 @@ void BuildMenu(platform::Scene& scene) {
     ControlsSheet* controls = MenuPages::BuildControls(*sheets);
     LoadLevelSheet* loading = MenuPages::BuildLoading(*sheets);
     ExitGameSheet* exit = MenuPages::BuildExit(*sheets);
+    ProfileSheet* profile = MenuPages::BuildProfile(*sheets);
+    SelectSaveSheet* selectSave = MenuPages::BuildSelectSave(*sheets);
 
     welcome->Garage = garage;
     welcome->GarageAnim_ = paths.welcomeToGarage;
@@ -167,6 +199,7 @@ void BuildMenu(platform::Scene& scene) {
     garage->PrevAnim_ = paths.welcomeToGarage;
     garage->VehicleSpawnLocation = set.vehicleSpot;
     LinkGarage(*garage, *vehicles, *powertrain, *paints, *wheels, *accessories, *accessory, paths);
+    LinkProfile(*welcome, *profile, *selectSave, *garage, paths);
     options->PrevSheet = welcome;
     options->PrevAnim_ = paths.welcomeToOptions;
     controls->PrevSheet = welcome;
@@ -176,6 +209,8 @@ void BuildMenu(platform::Scene& scene) {
 
     manager->Overlay = BuildOverlay(ui, "Overlay", kOverlayDepth, false);
     manager->BlackOverlay = BuildOverlay(ui, "BlackOverlay", kOverlayDepth + 1, true);
+    welcome->Rate = RateDialogPrefab::Build(ui);
+    BuildFuelDialog(ui, *welcome);
     DialogPrefabs::BuildMessageBox(ui);
     manager->Notification = DialogPrefabs::BuildNotificationBar(ui, ENotificationPlacement::eBottom);
 

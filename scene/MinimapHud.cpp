@@ -79,7 +79,7 @@ ZRMinimap* MinimapHud::Build(Scene& scene, SceneObject& hudRoot, Light* sun) {
     minimap->MinimapArrow = arrow;
 
     // Straight down from 100 m over a cell, north (+X) up and west (+Z) to the left: one cell
-    // across its picture. Drawn only when the minimap asks.
+    // across its view, a block of the texture being built. Drawn only when the minimap asks.
     SceneObject* eye = holder->CreateChild("MinimapCamera");
     eye->GetTransform().SetRotation(QuatLookRotation(Vec3(0, -1, 0), Vec3(1, 0, 0)));
     auto* camera = eye->AddComponent<Camera>();
@@ -89,7 +89,7 @@ ZRMinimap* MinimapHud::Build(Scene& scene, SceneObject& hudRoot, Light* sun) {
     camera->SetFarClip(250);
     camera->SetDrawShadows(false);
     camera->SetClearColor(Color::FromBytes(minimap->BackColor.r, minimap->BackColor.g, minimap->BackColor.b));
-    camera->SetTargetTexture(Texture::CreateRenderTarget(minimap->Size, minimap->Size));
+    camera->SetTargetTexture(Texture::CreateRenderTarget(minimap->MapTexSize, minimap->MapTexSize));
     camera->SetEnabled(false);
     minimap->SetCamera(camera);
     return minimap;

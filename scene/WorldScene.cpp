@@ -1,7 +1,9 @@
 #include "scene/WorldScene.h"
 
 #include "ZR/ZRCargoCenter.h"
+#include "ZR/ZRSimpleAssets.h"
 #include "ZR/ZRCellKinds.h"
+#include "ZR/ZRLandscape.h"
 #include "ZR/ZRManager.h"
 #include "ZR/templates/ZRArrowModels.h"
 #include "ZR/templates/ZRAssetPrefabs.h"
@@ -95,6 +97,7 @@ void BuildWorld(platform::Scene& scene) {
 
     // Cargo-centre assets place their jobs' trailers and cargo.
     ZRCargoCenter::UseForCargoCentreTemplates();
+    ZRSimpleAssets::UseForTemplates();
     WorldTextsAndEffects::UseForTemplates();
     PropPrefabs::UseForPropTemplates();
     // Junction, roundabout, cargo and fuel cells show their own route arrows.
@@ -112,6 +115,7 @@ void BuildWorld(platform::Scene& scene) {
     // which only stands in for a save that names no cell.
     zr->SpawnCell = "";
     zr->DefaultSpawnCell = WorldSceneValues::kMapSpawnCell;
+    scene.CreateObject("Landscape")->AddComponent<ZRLandscape>();
 
     SceneObject* start = scene.CreateObject("StartPosition");
     start->SetTag("StartPosition");

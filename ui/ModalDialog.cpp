@@ -12,6 +12,10 @@ namespace {
 constexpr float kFocusScale = 1.08f;
 }
 
+ModalDialog::~ModalDialog() {
+    if (--_live == 0) _keyFrame = UINT64_MAX;
+}
+
 platform::AlphaTween* ModalDialog::Tween() const { return Object()->GetComponent<platform::AlphaTween>(); }
 
 bool ModalDialog::IsOpen() const { return !_done && Object()->ActiveInHierarchy(); }

@@ -23,6 +23,11 @@ class UiButton;
 // dialog is not also its first answer.
 class ModalDialog : public platform::Component {
 public:
+    ModalDialog() { ++_live; }
+    ~ModalDialog() override;
+    ModalDialog(const ModalDialog&) = delete;
+    ModalDialog& operator=(const ModalDialog&) = delete;
+
     // Reached with the keyboard, in order; the first is focused when the dialog opens.
     std::vector<platform::Ref<platform::UiButton>> KeyButtons;
     // Pressed by Escape; none: Escape does nothing.
@@ -72,5 +77,8 @@ private:
     platform::UiCallback _onFaded;
     // Dialogs open now, oldest first.
     static inline std::vector<platform::Ref<ModalDialog>> _open;
+    // The frame a dialog last took a key in; forgotten with the last dialog, since a new run
+    // counts its frames from 0 again.
     static inline uint64_t _keyFrame = UINT64_MAX;
+    static inline int _live = 0;
 };

@@ -29,11 +29,6 @@ void OptionsSheet::ActivateSheet() {
     if (platform::UiToggle* t = Traffic.Get()) OptionToggles::Colour(*t, SelectedColor, DeSelectedColor);
 }
 
-void OptionsSheet::Toast(const std::string& text) const {
-    MenuSheetManager* manager = _manager.Get();
-    if (KVNotification* bar = manager ? manager->Notification.Get() : nullptr) bar->Add(text, false);
-}
-
 platform::UiToggle* OptionsSheet::ChangedToggle() {
     platform::UiToggle* toggle = platform::UiToggle::Current();
     if (!_sheetVisible || !toggle || !_local) return nullptr;
@@ -45,7 +40,7 @@ void OptionsSheet::Choose(const std::function<void(int)>& store) {
     platform::UiToggle* toggle = ChangedToggle();
     if (!toggle || !toggle->Value()) return;
     store(OptionToggles::Value(*toggle));
-    Toast(OptionToggles::Name(*toggle));
+    Toast(OptionToggles::Name(*toggle), false);
     _changed = true;
 }
 
@@ -66,7 +61,7 @@ void OptionsSheet::OnTrafficChanged() {
     if (!toggle) return;
     _changed = true;
     _local->Traffic = !toggle->Value();
-    Toast(_local->Traffic ? "Traffic 'On'" : "Traffic 'Off'");
+    Toast(_local->Traffic ? "Traffic 'On'" : "Traffic 'Off'", false);
 }
 
 void OptionsSheet::OnMusicVolumeChanged() {

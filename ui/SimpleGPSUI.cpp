@@ -20,9 +20,7 @@ using RouteEntry = std::shared_ptr<ZRRouteData>;
 namespace {
 
 void ShowLogo(platform::UiSprite* logo, const std::string& sprite) {
-    if (!logo) return;
-    logo->SetSpriteName(sprite);
-    logo->SetColor(CompanyLogos::LogoColor(sprite));
+    if (logo) logo->SetSpriteName(sprite);
 }
 
 }  // namespace

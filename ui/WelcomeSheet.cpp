@@ -9,6 +9,7 @@
 #include "data/GameDataProperties.h"
 #include "data/KVTools.h"
 #include "data/LocalPlayer.h"
+#include "data/ServerAnswers.h"
 #include "data/VehicleProperties.h"
 #include "platform/core/SceneObject.h"
 #include "platform/log/Log.h"
@@ -23,9 +24,8 @@
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/MessageManager.h"
-#include "ui/RatePrompt.h"
+#include "ui/RateUI.h"
 
-using platform::JsonType;
 using platform::JsonValue;
 
 namespace {
@@ -34,18 +34,6 @@ const platform::Color kFuelLow{1.0f, 0.85f, 0.15f, 1};
 const platform::Color kFuelCritical{1.0f, 0.25f, 0.2f, 1};
 
 float PathTime(const platform::Ref<platform::PathAnimator>& path) { return path ? path->PathTime() : 0; }
-
-// A whole number of the answer (either width), or nothing.
-std::optional<int32_t> WholeNumber(const JsonValue& v) {
-    if (v.Type() == JsonType::Int) return v.AsInt();
-    if (v.Type() == JsonType::Long) return static_cast<int32_t>(v.AsLong());
-    return std::nullopt;
-}
-
-std::optional<std::string> TextOrNone(const JsonValue& dict, const char* key) {
-    JsonValue v = dict.Get(key);
-    return v.Type() == JsonType::String ? std::optional<std::string>(v.AsString()) : std::nullopt;
-}
 }  // namespace
 
 VehicleProperties* WelcomeSheet::CurrentVehicle() const {
@@ -271,48 +259,17 @@ void WelcomeSheet::IntroduceCallback(const APIResponse& response) {
         }
         return;
     }
-    if (d.Has("funds")) _local->SetFunds(KVTools::GetDictInt("funds", d));
-    if (d.Has("jobs")) _local->Jobs = KVTools::GetDictInt("jobs", d);
-    if (d.Has("fuelprice")) _local->FuelPrice = KVTools::GetDictFloat("fuelprice", d);
-    if (d.Has("advalue")) _local->AdValue = KVTools::GetDictInt("advalue", d);
-    if (auto token = TextOrNone(d, "token")) _local->Token = token;
-    if (d.Has("statserial")) profile.SetStatSerial(KVTools::GetDictInt("statserial", d));
-    if (d.Has("secure")) profile.Secure = KVTools::GetDictBool("secure", d);
-    if (auto key = TextOrNone(d, "savekey"); key && key != profile.SaveKey()) CheckServerSaveGame();
+    ServerAnswers::TakeIntroduction(d, *_local, profile);
+    if (auto key = ServerAnswers::Text(d, "savekey"); key && key != profile.SaveKey()) CheckServerSaveGame();
 
     GameDataProperties* catalogue = _data.Get();
-    bool activeChanged = false;
-    JsonValue items = d.Get("items");
-
-    if (items.IsList()) {
-        _local->ClearItems();
-        for (const JsonValue& id : items.Elements())
-            if (auto n = WholeNumber(id)) _local->AddItem(*n);
-        if (catalogue) activeChanged = catalogue->UpdateActiveItems();
-    }
-    JsonValue vehicles = d.Get("vehicles");
-    if (vehicles.IsList() && catalogue) {
-        std::optional<int32_t> first;
-        bool current = false;
-        for (const JsonValue& entry : vehicles.Elements()) {
-            auto id = WholeNumber(entry.At(0)), jobs = WholeNumber(entry.At(1)), mileage = WholeNumber(entry.At(2));
-            VehicleProperties* vp = id ? catalogue->GetVehicle(*id) : nullptr;
-            if (!vp || !jobs || !mileage) continue;
-            vp->SetOwned(true);
-            vp->SetJobs(*jobs);
-            _local->Jobs = *jobs;
-            vp->SetMileage(*mileage);
-            if (!first) first = *id;
-            current |= *id == _local->VehicleID;
-        }
-        if (first && !current) {
-            _local->VehicleID = *first;
-            if (GarageSheet* garage = Garage.Get()) garage->SpawnVehicle(*first);
-            WriteSave();
-        } else if (activeChanged) {
-            if (GarageSheet* garage = Garage.Get()) garage->ResetProperties();
-            WriteSave();
-        }
+    const bool activeChanged = ServerAnswers::TakeItems(d, *_local, catalogue);
+    const ServerAnswers::ListedVehicles listed = ServerAnswers::TakeVehicles(d, *_local, catalogue);
+    if (listed.lastJobs) _local->Jobs = *listed.lastJobs;
+    if (listed.first && !listed.current) {
+        _local->VehicleID = *listed.first;
+        if (GarageSheet* garage = Garage.Get()) garage->SpawnVehicle(*listed.first);
+        WriteSave();
     } else if (activeChanged) {
         if (GarageSheet* garage = Garage.Get()) garage->ResetProperties();
         WriteSave();
@@ -322,7 +279,7 @@ void WelcomeSheet::IntroduceCallback(const APIResponse& response) {
     RefreshAfterServer();
 
     if (!_local->Rated && _local->Jobs >= kJobsBeforeRating)
-        if (RatePrompt* rate = Rate.Get()) {
+        if (RateUI* rate = Rate.Get()) {
             platform::Ref<WelcomeSheet> self(this);
             rate->Show(
                 _local->AdValue,
@@ -344,10 +301,7 @@ void WelcomeSheet::SaveProfileCallback(const APIResponse& response) {
     const JsonValue& d = response.Dict();
     if (response.IsResponseSuccess()) {
         profile.SetSaved(true);
-        if (d.Has("id")) profile.SetID(KVTools::GetDictInt("id", d));
-        if (auto name = TextOrNone(d, "name")) profile.SetName(name);
-        if (auto unique = TextOrNone(d, "uniqueid")) profile.SetUniqueId(unique);
-        if (auto key = TextOrNone(d, "savekey")) profile.SetSaveKey(key);
+        ServerAnswers::TakeProfile(d, profile);
         WriteSave();
         Toast("Saved", false);
     } else {
@@ -367,8 +321,8 @@ void WelcomeSheet::GetSaveCallback(const APIResponse& response) {
         return;
     }
     const JsonValue& d = response.Dict();
-    if (auto key = TextOrNone(d, "savekey")) _local->ActiveProfile().SetSaveKey(key);
-    auto save = TextOrNone(d, "save");
+    if (auto key = ServerAnswers::Text(d, "savekey")) _local->ActiveProfile().SetSaveKey(key);
+    auto save = ServerAnswers::Text(d, "save");
     if (!save || save->empty()) return;
     APIManager* api = _api.Get();
     if (!_local->LoadServerSave(d, _data.Get(), api ? api->Offset : "")) {

@@ -12,7 +12,7 @@ class UiButton;
 }  // namespace platform
 class APIManager;
 class GarageSheet;
-class RatePrompt;
+class RateUI;
 class VehicleProperties;
 
 // The hub of the menu: funds, the current truck's fuel with a refill, and the ways to the
@@ -44,7 +44,7 @@ public:
     // Opens the fuel dialog in its menu form (tank capacity, fuel, fuel price, advert value);
     // the scene sets it. Without it the refill button is hidden.
     std::function<void(float, float, float, int32_t)> ShowFuelDialog;
-    platform::Ref<RatePrompt> Rate;
+    platform::Ref<RateUI> Rate;
     platform::Ref<MenuSheet> Controls;
 
     void ActivateSheet() override;

@@ -22,6 +22,8 @@ public:
 
     void OnStarted() override;
     void OnPhysicsStep() override;
+    // The world moved, not the object: no motion to count.
+    void OnWorldShifted(const platform::Vec3& offset) override { _pos += offset; }
 
 private:
     platform::Vec3 _pos{0};

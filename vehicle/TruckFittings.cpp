@@ -40,13 +40,6 @@ std::shared_ptr<Material> Lamp(const char* name, const Color& color, float glow)
     return m;
 }
 
-SceneObject* Child(SceneObject& parent, const std::string& name, const Vec3& local = Vec3(0),
-                   const Vec3& euler = Vec3(0)) {
-    SceneObject* o = parent.CreateChild(name);
-    o->GetTransform().SetLocalPosition(local);
-    o->GetTransform().SetLocalEulerAngles(euler);
-    return o;
-}
 
 // The glass, facing backwards (-z), with its picture turned left for right as a mirror shows it.
 std::shared_ptr<platform::Mesh> GlassMesh(float width, float height) {
@@ -71,13 +64,13 @@ void AddTurnSignals(SceneObject& root, const TruckLayout& L, std::shared_ptr<Mat
         sides[i].Box(Vec3(side * (L.W() / 2 + 0.01f), s.cabFloor + 0.05f, s.cabFrontZ - 0.5f), Vec3(0.03f, 0.06f, 0.14f));
         sides[i].Box(Vec3(side * L.W() * 0.36f, L.LampBarY() + 0.13f, L.LampBarZ() - 0.06f), Vec3(0.22f, 0.1f, 0.04f));
     }
-    SceneObject* lamps = Child(root, "TurnSignalLamps");
+    SceneObject* lamps = TruckParts::Child(root, "TurnSignalLamps");
     lamps->AddComponent<MeshRenderer>(TruckParts::Submeshes({sides[0].Build(), sides[1].Build()}), left)
         ->SetMaterials({left, right});
 
     auto* signals = root.AddComponent<TurnSignals>();
     signals->BlinkAudio = platform::ClipSynth::BlinkClick();
-    SceneObject* speaker = Child(root, "Blinker", Vec3(0, s.cabFloor + 0.6f, s.cabFrontZ - 0.5f));
+    SceneObject* speaker = TruckParts::Child(root, "Blinker", Vec3(0, s.cabFloor + 0.6f, s.cabFrontZ - 0.5f));
     signals->BlinkSource = speaker->AddComponent<platform::AudioSource>();
     signals->Initialize(std::move(left), std::move(right));
 }
@@ -87,7 +80,7 @@ void AddReverseLights(SceneObject& root, const TruckLayout& L) {
     Builder b;
     for (float side : {-1.0f, 1.0f})
         b.Box(Vec3(side * (L.W() * 0.36f - 0.24f), L.LampBarY(), L.LampBarZ() - 0.06f), Vec3(0.12f, 0.1f, 0.04f));
-    Child(root, "ReverseLamps")->AddComponent<MeshRenderer>(b.Build(), white);
+    TruckParts::Child(root, "ReverseLamps")->AddComponent<MeshRenderer>(b.Build(), white);
     auto* lights = root.AddComponent<ReverseLights>();
     lights->Initialize(white);
 }
@@ -95,7 +88,7 @@ void AddReverseLights(SceneObject& root, const TruckLayout& L) {
 void AddMirror(SceneObject& root, const TruckLayout& L, float side, int seed) {
     const TruckSpec& s = L.s;
     const Vec3 glassAt = L.MirrorGlass(side);
-    SceneObject* mirror = Child(root, side < 0 ? "MirrorL" : "MirrorR");
+    SceneObject* mirror = TruckParts::Child(root, side < 0 ? "MirrorL" : "MirrorR");
     Builder housing;
     Vec3 arm(side * (L.W() / 2), s.cabFloor + L.H() * 0.6f, s.cabFrontZ - 0.25f);
     housing.Tube(arm, glassAt + Vec3(-side * 0.1f, 0, 0.03f), 0.03f, 6);
@@ -109,7 +102,7 @@ void AddMirror(SceneObject& root, const TruckLayout& L, float side, int seed) {
     glassMaterial->SetUnlit(true);
     glassMaterial->SetFogged(false);
     glassMaterial->SetTexture(picture);
-    SceneObject* glass = Child(*mirror, "Glass", glassAt);
+    SceneObject* glass = TruckParts::Child(*mirror, "Glass", glassAt);
     auto* glassRenderer = glass->AddComponent<MeshRenderer>(GlassMesh(0.24f, 0.48f), glassMaterial);
     glassRenderer->SetCastShadows(false);
     auto* behaviour = glass->AddComponent<VehicleMirror>();
@@ -117,7 +110,7 @@ void AddMirror(SceneObject& root, const TruckLayout& L, float side, int seed) {
     behaviour->CameraStartSeed = seed;
 
     // Looking back along the truck's side, a little outwards.
-    SceneObject* eye = Child(*glass, "MirrorCamera", Vec3(0, 0, -0.02f), Vec3(2, 180 - side * 9, 0));
+    SceneObject* eye = TruckParts::Child(*glass, "MirrorCamera", Vec3(0, 0, -0.02f), Vec3(2, 180 - side * 9, 0));
     auto* camera = eye->AddComponent<platform::Camera>();
     camera->SetTargetTexture(picture);
     camera->SetFieldOfView(42);
@@ -134,7 +127,7 @@ void AddDashboard(SceneObject& interior, VehicleInputManager& truck, const Truck
                   std::shared_ptr<Material> left, std::shared_ptr<Material> right) {
     const TruckSpec& s = L.s;
     const float driverX = -0.55f;
-    SceneObject* cluster = Child(interior, "Dashboard",
+    SceneObject* cluster = TruckParts::Child(interior, "Dashboard",
                                  Vec3(driverX, s.cabFloor + L.H() * 0.38f + 0.25f, s.cabFrontZ - 0.42f), Vec3(-25, 0, 0));
     Builder plate, faces, arrowL, arrowR;
     plate.Box(Vec3(0, 0, 0.02f), Vec3(0.36f, 0.15f, 0.03f));
@@ -161,7 +154,7 @@ void AddDashboard(SceneObject& interior, VehicleInputManager& truck, const Truck
     auto needleMaterial = Lamp("needle", kNeedle, 0.9f);
     for (const Dial& d : dials) {
         // At rest the needle points down and to the left; full scale turns it clockwise.
-        SceneObject* needle = Child(*cluster, std::string(d.name) + "Needle", Vec3(d.x, d.y, -0.004f), Vec3(0, 0, 135));
+        SceneObject* needle = TruckParts::Child(*cluster, std::string(d.name) + "Needle", Vec3(d.x, d.y, -0.004f), Vec3(0, 0, 135));
         Builder bar;
         bar.Box(Vec3(0, d.radius * 0.42f, 0), Vec3(0.006f, d.radius * 0.9f, 0.003f));
         needle->AddComponent<MeshRenderer>(bar.Build(), needleMaterial)->SetCastShadows(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/SceneObject.h"
 #include "platform/render/Material.h"
 
 using platform::Color;
@@ -129,6 +130,14 @@ std::shared_ptr<platform::Material> TruckParts::FlareMaterial() {
         return f;
     }();
     return m;
+}
+
+platform::SceneObject* TruckParts::Child(platform::SceneObject& parent, const std::string& name, const Vec3& local,
+                                         const Vec3& euler) {
+    platform::SceneObject* o = parent.CreateChild(name);
+    o->GetTransform().SetLocalPosition(local);
+    o->GetTransform().SetLocalEulerAngles(euler);
+    return o;
 }
 
 TruckParts::Builder& TruckParts::Builder::Box(const Vec3& centre, const Vec3& size, const Color& tint, float yaw,

@@ -9,6 +9,7 @@
 
 namespace platform {
 class Material;
+class SceneObject;
 }
 
 // The low-poly pieces the truck templates are made of: the wheel meshes the catalogue names
@@ -32,6 +33,11 @@ public:
     // The glow each head lamp shows toward the camera.
     static std::shared_ptr<platform::Mesh> FlareMesh();
     static std::shared_ptr<platform::Material> FlareMaterial();
+
+    // A new child of parent at a local place and turn (degrees).
+    static platform::SceneObject* Child(platform::SceneObject& parent, const std::string& name,
+                                        const platform::Vec3& local = platform::Vec3(0),
+                                        const platform::Vec3& euler = platform::Vec3(0));
 
     // Collects shapes, each at a transform and with a vertex tint, into one mesh.
     class Builder {

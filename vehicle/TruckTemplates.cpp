@@ -76,16 +76,9 @@ std::vector<std::shared_ptr<platform::Material>> Mats(std::initializer_list<std:
     return std::vector<std::shared_ptr<platform::Material>>(list);
 }
 
-SceneObject* Child(SceneObject& parent, const std::string& name, const Vec3& local = Vec3(0),
-                   const Vec3& euler = Vec3(0)) {
-    SceneObject* o = parent.CreateChild(name);
-    o->GetTransform().SetLocalPosition(local);
-    o->GetTransform().SetLocalEulerAngles(euler);
-    return o;
-}
 
 void AddBoxCollider(SceneObject& root, const std::string& name, const Vec3& centre, const Vec3& size) {
-    Child(root, name, centre)->AddComponent<platform::BoxCollider>(size);
+    TruckParts::Child(root, name, centre)->AddComponent<platform::BoxCollider>(size);
 }
 
 using Layout = TruckLayout;
@@ -217,7 +210,7 @@ void AddWheel(SceneObject& root, platform::AxleSet& axles, const TruckSpec& s, c
     for (float side : {-1.0f, 1.0f}) {
         std::string name = std::string(front ? "WheelFront" : "WheelRear") + (side < 0 ? "L" : "R") +
                            std::to_string(static_cast<int>(std::abs(z * 100)));
-        SceneObject* o = Child(root, name, Vec3(side * s.halfTrack, s.wheelRadius * 0.76f, z));
+        SceneObject* o = TruckParts::Child(root, name, Vec3(side * s.halfTrack, s.wheelRadius * 0.76f, z));
         auto* w = o->AddComponent<platform::Wheel>();
         w->SetRadius(s.wheelRadius);
         w->SetInertia(a.inertia * scale * share);
@@ -244,7 +237,7 @@ void AddWheel(SceneObject& root, platform::AxleSet& axles, const TruckSpec& s, c
 }
 
 SmokeEmitter* AddEmitter(SceneObject& parent, const Vec3& tip) {
-    SceneObject* o = Child(parent, "Smoke", tip);
+    SceneObject* o = TruckParts::Child(parent, "Smoke", tip);
     return o->AddComponent<SmokeEmitter>();
 }
 
@@ -252,7 +245,7 @@ SmokeEmitter* AddEmitter(SceneObject& parent, const Vec3& tip) {
 void AddAccessory(SceneObject& root, const Layout& L, const TruckTemplates::AccessorySlot& slot, int variant) {
     const TruckSpec& s = L.s;
     const bool bare = slot.id == 0 && slot.type != AccessoryType::eExhaust;
-    SceneObject* o = Child(root, "Accessory_" + std::to_string(slot.id) + (bare ? "_none" + std::to_string(static_cast<int>(slot.type)) : ""));
+    SceneObject* o = TruckParts::Child(root, "Accessory_" + std::to_string(slot.id) + (bare ? "_none" + std::to_string(static_cast<int>(slot.type)) : ""));
     auto* props = o->AddComponent<AccessoryProperties>();
     props->ID = slot.id;
     props->Type = slot.type;
@@ -317,20 +310,20 @@ void AddAccessory(SceneObject& root, const Layout& L, const TruckTemplates::Acce
 void AddCameras(SceneObject& root, VehicleInputManager& vim, const Layout& L) {
     const TruckSpec& s = L.s;
     float F = s.cabFrontZ, floor = s.cabFloor;
-    SceneObject* cab = Child(root, "CamCab", Vec3(-0.55f, floor + L.H() * 0.62f, F - L.D() * 0.55f), Vec3(6, 0, 0));
+    SceneObject* cab = TruckParts::Child(root, "CamCab", Vec3(-0.55f, floor + L.H() * 0.62f, F - L.D() * 0.55f), Vec3(6, 0, 0));
     cab->SetTag(VehicleInputManager::kFirstPersonCamera);
-    Child(*cab, "Seat");
-    Child(*cab, "Outside", Vec3(-1.9f, 0.6f, -0.4f), Vec3(12, -150, 0));
+    TruckParts::Child(*cab, "Seat");
+    TruckParts::Child(*cab, "Outside", Vec3(-1.9f, 0.6f, -0.4f), Vec3(12, -150, 0));
 
-    SceneObject* bumper = Child(root, "CamBumper", Vec3(0, floor + 0.1f, F + 0.6f), Vec3(4, 0, 0));
+    SceneObject* bumper = TruckParts::Child(root, "CamBumper", Vec3(0, floor + 0.1f, F + 0.6f), Vec3(4, 0, 0));
     bumper->SetTag("FixedCamera");
 
     float chaseHeight = s.light ? 3.8f : 5.2f, chaseDistance = s.light ? 10.5f : 13.0f;
-    SceneObject* chase = Child(root, "CamChase", Vec3(0, chaseHeight, -chaseDistance));
+    SceneObject* chase = TruckParts::Child(root, "CamChase", Vec3(0, chaseHeight, -chaseDistance));
     chase->SetTag(VehicleInputManager::kFollowCamera);
     chase->AddComponent<CameraSettings>()->HeightRatio = 0.4f;
 
-    SceneObject* top = Child(root, "CamTop", Vec3(0, 24, -8), Vec3(70, 0, 0));
+    SceneObject* top = TruckParts::Child(root, "CamTop", Vec3(0, 24, -8), Vec3(70, 0, 0));
     top->SetTag(VehicleInputManager::kTopCamera);
 
     for (SceneObject* p : {cab, bumper, chase, top}) vim.DrivingCameras.emplace_back(p);
@@ -338,13 +331,13 @@ void AddCameras(SceneObject& root, VehicleInputManager& vim, const Layout& L) {
 
 // The fifth wheel's kingpin seat, at the trailers' kingpin height.
 void AddTowPoint(SceneObject& root, BVKVehicle& truck, const Layout& L) {
-    truck.TrailerTowPoint = Child(root, "TrailerTowPoint", Vec3(0, TrailerPrefabs::kKingpinHeight, L.MeanRearZ() + 0.35f));
+    truck.TrailerTowPoint = TruckParts::Child(root, "TrailerTowPoint", Vec3(0, TrailerPrefabs::kKingpinHeight, L.MeanRearZ() + 0.35f));
 }
 
 // The load shown on the bed while a light cargo is carried, and the truck's own light cargo that
 // parking zones see: it wears the picked-up load's look.
 void AddBedLoad(SceneObject& root, LightTruck& truck, const Layout& L) {
-    SceneObject* bed = Child(root, "BedLoad", Vec3(0, L.FrameTop() + 0.14f, (L.BodyFrontZ() + L.BodyRearZ()) / 2));
+    SceneObject* bed = TruckParts::Child(root, "BedLoad", Vec3(0, L.FrameTop() + 0.14f, (L.BodyFrontZ() + L.BodyRearZ()) / 2));
     platform::MeshRenderer* model = LoadPrefabs::AddLightCargoModel(*bed);
     bed->SetActive(false);
     truck.VisualCargo = bed;
@@ -391,32 +384,32 @@ void Build(SceneObject& root, const TruckSpec& s) {
         AddBoxCollider(root, "BodySolid", Vec3(0, L.FrameTop() + 0.1f + h / 2, (L.BodyFrontZ() + L.BodyRearZ()) / 2),
                        Vec3(s.cab.x, h, s.bodyLength));
     }
-    SceneObject* sensor = Child(root, "WaypointSensor", Vec3(0, 1.0f, s.cabFrontZ - 0.5f));
+    SceneObject* sensor = TruckParts::Child(root, "WaypointSensor", Vec3(0, 1.0f, s.cabFrontZ - 0.5f));
     sensor->AddComponent<platform::BoxCollider>(Vec3(1.6f, 2.0f, 1.0f))->SetTrigger(true);
 
     // Looks.
-    SceneObject* shell = Child(root, "Body");
+    SceneObject* shell = TruckParts::Child(root, "Body");
     auto* shellRenderer = shell->AddComponent<MeshRenderer>(BodyMesh(L), TruckParts::FactoryPaint());
     shellRenderer->SetMaterials(Mats({TruckParts::FactoryPaint(), TruckParts::Glass(), TruckParts::Trim(),
                                       TruckParts::Chrome(), TruckParts::Lens(), TruckParts::TailLens()}));
-    SceneObject* chassis = Child(root, "Chassis");
+    SceneObject* chassis = TruckParts::Child(root, "Chassis");
     auto* chassisRenderer = chassis->AddComponent<MeshRenderer>(ChassisMesh(L), TruckParts::Trim());
     chassisRenderer->SetMaterials(Mats({TruckParts::Trim(), TruckParts::Chrome(), TruckParts::TailLens()}));
     vim->ShadowCasters = {shellRenderer, chassisRenderer};
 
     // The interior shows only in the cab views, where the truck throws no shadow.
-    SceneObject* interior = Child(root, "Interior");
+    SceneObject* interior = TruckParts::Child(root, "Interior");
     auto* interiorRenderer = interior->AddComponent<MeshRenderer>(InteriorMesh(L), TruckParts::Trim());
     interiorRenderer->SetMaterials(Mats({TruckParts::Trim(), TruckParts::FactoryPaint()}));
     interiorRenderer->SetCastShadows(false);
-    SceneObject* wheel = Child(*interior, "SteeringWheel",
+    SceneObject* wheel = TruckParts::Child(*interior, "SteeringWheel",
                                Vec3(-0.55f, s.cabFloor + s.cab.y * 0.46f, s.cabFrontZ - s.cab.z * 0.3f), Vec3(-35, 0, 0));
     wheel->AddComponent<MeshRenderer>(SteeringWheelMesh(), TruckParts::Trim())->SetCastShadows(false);
     wheel->AddComponent<platform::SteeringWheel>();
     interior->SetActive(false);
 
     for (float side : {-1.0f, 1.0f}) {
-        SceneObject* lamp = Child(root, side < 0 ? "HeadlampL" : "HeadlampR",
+        SceneObject* lamp = TruckParts::Child(root, side < 0 ? "HeadlampL" : "HeadlampR",
                                   Vec3(side * s.cab.x * 0.36f, s.cabFloor + 0.2f, s.cabFrontZ + 0.08f));
         auto* light = lamp->AddComponent<platform::Light>(platform::Light::Kind::Point);
         light->SetColor(Color(1.0f, 0.95f, 0.82f));
@@ -426,10 +419,10 @@ void Build(SceneObject& root, const TruckSpec& s) {
         vim->Headlamps.emplace_back(lamp);
     }
 
-    SceneObject* horn = Child(root, "Horn", Vec3(0, s.cabFloor, s.cabFrontZ));
+    SceneObject* horn = TruckParts::Child(root, "Horn", Vec3(0, s.cabFloor, s.cabFrontZ));
     vim->HornAudio = horn->AddComponent<platform::AudioSource>(platform::ClipSynth::Horn());
 
-    SceneObject* accessories = Child(root, "Accessories");
+    SceneObject* accessories = TruckParts::Child(root, "Accessories");
     vim->AccessoryRoot = accessories;
     int exhausts = 0, roofbars = 0;
     for (const TruckTemplates::AccessorySlot& slot : TruckTemplates::AccessoriesOf(s)) {

@@ -138,6 +138,17 @@ std::vector<ZRAssetTemplate> BuildAll() {
     all.push_back(House(T::kBarn, "Barn", 14, 10, 6, Color::FromBytes(150, 50, 40), kRoofGrey, ZRSurface::Cladding));
     all.push_back(House(T::kFarmhouse, "Farmhouse", 11, 9, 6, kWall, Color::FromBytes(120, 70, 50)));
     all.push_back(House(T::kOffice, "Office building", 14, 14, 20, Color::FromBytes(190, 200, 210), kRoofGrey, ZRSurface::Glazing));
+    all.push_back(House(T::kTownHouse, "Town house", 6, 9, 9, Color::FromBytes(236, 214, 168), kRoof));
+    all.push_back(House(T::kBrickTownHouse, "Brick town house", 6, 9, 9, kWhite, kRoofGrey, ZRSurface::Brick));
+    {
+        // Three houses in a row, a door each.
+        ZRAssetTemplate t = House(T::kTerrace, "Terraced houses", 18, 8, 6.5f, kWhite, kRoof, ZRSurface::Brick);
+        for (float x : {-6.0f, 6.0f}) t.parts.push_back(On(Box({x, 1.1f, 4.05f}, {1.2f, 2.2f, 0.1f}, kWood), ZRSurface::Door));
+        t.parts[2].centre.x = 0;
+        all.push_back(t);
+    }
+    all.push_back(House(T::kBungalow, "Bungalow", 13, 9, 3.2f, Color::FromBytes(206, 216, 226), Color::FromBytes(110, 60, 45)));
+    all.push_back(House(T::kWorkshop, "Workshop", 16, 12, 6, Color::FromBytes(170, 180, 190), kRoofGrey, ZRSurface::Cladding));
     all.push_back(Fence(T::kWoodFence, "Wooden fence", 1.2f, 0.1f, kWood));
     {
         ZRAssetTemplate t = Fence(T::kHedge, "Hedge", 1.6f, 1.0f, kPineGreen);

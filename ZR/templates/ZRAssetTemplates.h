@@ -21,6 +21,8 @@ public:
         kWorldText = 170, kEffectTrigger = 171,
         kBirdSpot = 180, kBreakableFence = 181, kCrossing = 182, kPavementWalk = 183, kTownSquare = 184,
         kLogisticsCentre = 204, kFactory = 206, kWarehouse = 214, kFarmDepot = 215,
+        // More houses, so towns can differ: each town builds from its own set.
+        kTownHouse = 400, kBrickTownHouse = 401, kTerrace = 402, kBungalow = 403, kWorkshop = 404,
     };
 
     static const std::vector<ZRAssetTemplate>& All();

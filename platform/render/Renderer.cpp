@@ -89,22 +89,32 @@ void Renderer::SetScreenSize(int width, int height) {
     _screenHeight = std::max(1, height);
 }
 
-void Renderer::Add(MeshRenderer& r) {
-    if (r._registeredWith == this) return;
-    r._registeredWith = this;
-    r._registryIndex = static_cast<int>(_renderers.size());
-    _renderers.push_back(&r);
+// Renderers, lights and probes keep their place in their list, so leaving it is a swap with the
+// last entry.
+template <class T>
+void Renderer::Enlist(std::vector<T*>& list, T& item) {
+    if (item._registeredWith == this) return;
+    item._registeredWith = this;
+    item._registryIndex = static_cast<int>(list.size());
+    list.push_back(&item);
 }
 
+template <class T>
+bool Renderer::Delist(std::vector<T*>& list, T& item) {
+    if (item._registeredWith != this) return false;
+    int i = item._registryIndex;
+    list[i] = list.back();
+    list[i]->_registryIndex = i;
+    list.pop_back();
+    item._registeredWith = nullptr;
+    item._registryIndex = -1;
+    return true;
+}
+
+void Renderer::Add(MeshRenderer& r) { Enlist(_renderers, r); }
+
 void Renderer::Remove(MeshRenderer& r) {
-    if (r._registeredWith != this) return;
-    int i = r._registryIndex;
-    _renderers[i] = _renderers.back();
-    _renderers[i]->_registryIndex = i;
-    _renderers.pop_back();
-    r._registeredWith = nullptr;
-    r._registryIndex = -1;
-    if (r._visible) TellVisibility(r, false);
+    if (Delist(_renderers, r) && r._visible) TellVisibility(r, false);
 }
 
 void Renderer::Add(Camera& c) {
@@ -120,39 +130,10 @@ void Renderer::Remove(Camera& c) {
     c._registeredWith = nullptr;
 }
 
-void Renderer::Add(Light& l) {
-    if (l._registeredWith == this) return;
-    l._registeredWith = this;
-    l._registryIndex = static_cast<int>(_lights.size());
-    _lights.push_back(&l);
-}
-
-void Renderer::Remove(Light& l) {
-    if (l._registeredWith != this) return;
-    int i = l._registryIndex;
-    _lights[i] = _lights.back();
-    _lights[i]->_registryIndex = i;
-    _lights.pop_back();
-    l._registeredWith = nullptr;
-    l._registryIndex = -1;
-}
-
-void Renderer::Add(LightProbe& p) {
-    if (p._registeredWith == this) return;
-    p._registeredWith = this;
-    p._registryIndex = static_cast<int>(_probes.size());
-    _probes.push_back(&p);
-}
-
-void Renderer::Remove(LightProbe& p) {
-    if (p._registeredWith != this) return;
-    int i = p._registryIndex;
-    _probes[i] = _probes.back();
-    _probes[i]->_registryIndex = i;
-    _probes.pop_back();
-    p._registeredWith = nullptr;
-    p._registryIndex = -1;
-}
+void Renderer::Add(Light& l) { Enlist(_lights, l); }
+void Renderer::Remove(Light& l) { Delist(_lights, l); }
+void Renderer::Add(LightProbe& p) { Enlist(_probes, p); }
+void Renderer::Remove(LightProbe& p) { Delist(_probes, p); }
 
 void Renderer::TellVisibility(MeshRenderer& r, bool visible) {
     r._visible = visible;

@@ -120,6 +120,10 @@ private:
         Vec3 ambient;
         bool drawable;
     };
+    template <class T>
+    void Enlist(std::vector<T*>& list, T& item);
+    template <class T>
+    bool Delist(std::vector<T*>& list, T& item);
     void PlaceRenderers();
     void PlaceProbes();
     Vec3 ProbeScaleAt(const Vec3& position) const;

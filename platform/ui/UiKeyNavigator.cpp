@@ -266,7 +266,7 @@ void UiKeyNavigator::OnFrame() {
     if (Active() != this || FrameTime::FrameCount() == _enabledFrame) return;
     Input* input = Input::Current();
     if (!input) return;
-    if (UiSystem* ui = UiSystem::Current(); ui && ui->Focused()) return;
+    if (UiSystem* ui = UiSystem::Current(); ui && (ui->Focused() || ui->TextInputHadKeys())) return;
     if (gKeyboardElsewhere && gKeyboardElsewhere()) return;
     if (HighlightShown() && (input->MouseDelta() != Vec2(0) || input->TouchCount() > 0)) HideHighlight();
     for (Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Return, Key::Space, Key::Escape}) {

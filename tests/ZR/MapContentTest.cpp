@@ -283,3 +283,33 @@ TEST_F(MapContentTest, TheWorldHasItsVariety) {
     EXPECT_GT(targets, 0);
     EXPECT_EQ(forms, (std::set<size_t>{5, 6, 8, 9}));  // every array form of the file
 }
+
+// The roadside lives: a lorry and cars at every cargo centre, cars at the pumps of most fuel
+// stations and along the town streets, and towns built of different houses.
+TEST_F(MapContentTest, VehiclesStandWherePeopleStopAndTownsDiffer) {
+    auto isVehicle = [](int32_t id) {
+        return id == ZRAssetTemplates::kParkedCar || id == ZRAssetTemplates::kParkedVan || id == ZRAssetTemplates::kParkedLorry;
+    };
+    int stationsWithCars = 0, stations = 0, streetCars = 0;
+    std::map<int32_t, int> houses;
+    for (const auto& e : map->cells.Entries()) {
+        const ZRCellTemplate* t = TemplateOf(*e.data);
+        int vehicles = 0;
+        for (const ZRAssetData& a : e.data->assets) {
+            vehicles += isVehicle(a.prefabid);
+            if (ZRAssetTemplates::Find(a.prefabid)->type == ZRAssetType::Building && !ZRAssetTemplates::Find(a.prefabid)->spawns.size())
+                ++houses[a.prefabid];
+            // Every decor vehicle says which paint it wears.
+            if (isVehicle(a.prefabid)) EXPECT_TRUE(a.custom && a.custom->IsList() && a.custom->Size() == 1) << e.key;
+        }
+        if (t->kind == ZRCellKind::CargoCell) EXPECT_GE(vehicles, 2) << e.key;
+        if (t->kind == ZRCellKind::FuelStationCell) ++stations, stationsWithCars += vehicles > 0;
+        if (t->kind == ZRCellKind::Straight && t->style == ZRRoadStyle::Town) streetCars += vehicles;
+    }
+    EXPECT_GT(stationsWithCars * 2, stations);
+    EXPECT_GE(streetCars, 100);
+    int total = 0, most = 0;
+    for (auto [id, n] : houses) total += n, most = std::max(most, n);
+    EXPECT_GE(houses.size(), 12u);
+    EXPECT_LT(most * 5, total) << "no house is one in five";
+}

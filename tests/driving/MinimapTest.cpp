@@ -231,13 +231,9 @@ TEST_F(MinimapPanel, TheTruckStaysInTheMiddleHeadingUpWhileDrivingAndAfterAnOrig
 
     // The world's origin moves to the truck's cell, the truck with it.
     ZRManager* zr = ZRManager::Instance();
-    Transform& t = truck->GetTransform();
-    int32_t cx = static_cast<int32_t>(std::lround(t.Position().z / 108.0f)) + zr->WorldX();
-    int32_t cy = static_cast<int32_t>(std::lround(t.Position().x / 108.0f)) + zr->WorldY();
-    Vec3 shift = zr->SetWorldOrigin(cx, cy);
-    ASSERT_NE(shift, Vec3(0));
-    t.SetPosition(t.Position() + shift);
-    truck->Body()->SyncFromObject();
+    const int32_t before[2] = {zr->WorldX(), zr->WorldY()};
+    Manager()->UpdateWorldOrigin();
+    ASSERT_TRUE(zr->WorldX() != before[0] || zr->WorldY() != before[1]);
     Frames(1);
     ExpectTruckInTheMiddleHeadingUp("after the origin shift");
 }

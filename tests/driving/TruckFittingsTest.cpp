@@ -11,6 +11,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiWidget.h"
+#include "traffic/NPCMovement.h"
 #include "vehicle/ReverseLights.h"
 #include "vehicle/TurnSignals.h"
 #include "vehicle/VehicleDashboard.h"
@@ -177,8 +178,9 @@ TEST_F(FittedTruck, TheTruckThrowsItsShadowOnTheRoadExceptInTheCabView) {
     SceneObject* sun = runtime->Scenes().FindObject("Sun");
     ASSERT_NE(sun, nullptr);
     sun->GetTransform().SetRotation(QuatLookRotation(sunDir));
-    // Hold the truck still.
+    // Hold the truck still; the town's walkers keep out of the picture.
     truck->Body()->SetVelocity(Vec3(0));
+    for (NPCMovement* walker : runtime->Scenes().FindComponents<NPCMovement>()) walker->Object()->SetActive(false);
     Frames(10);
 
     const Bounds cab = truck->ShadowCasters[0]->WorldBounds();

@@ -3,10 +3,12 @@
 #include "DrivingFixture.h"
 #include "ZR/ZREffectManager.h"
 #include "ZR/ZREffectTrigger.h"
+#include "ZR/ZRPlayer.h"
 #include "ZR/templates/ZRAssetTemplates.h"
 #include "platform/render/ParticleSystem.h"
 #include "scene/WorldTextsAndEffects.h"
 #include "support/LaneDriver.h"
+#include "vehicle/ParticleVeloManager.h"
 
 namespace driving_test {
 namespace {
@@ -51,6 +53,21 @@ TEST_F(DrivingScene, RainStartsAndStopsAtTheTriggersAndFollowsTheSpeed) {
     EXPECT_LT(drops->StartLifetime, 2.4f);
     EXPECT_GT(drops->GravityModifier, 0.7f);
     EXPECT_GT(drops->EmissionRate, 180);
+
+    // Past the spawn cell the world's origin moves to the truck's cell: the rain measures no
+    // jump in the camera's motion.
+    auto* velo = rain->GetComponent<ParticleVeloManager>();
+    ZRManager* zr = ZRManager::Instance();
+    const Vec3 from = ZRPlayer::Instance()->Transf().Position();
+    for (int i = 0; i < 300 && std::abs(ZRPlayer::Instance()->Transf().Position().z - from.z) + std::abs(from.z) < 62; ++i)
+        Frames(1);
+    ASSERT_TRUE(rain->ActiveSelf());
+    const float motion = velo->Motion();
+    const int32_t origin = zr->WorldX();
+    Manager()->UpdateWorldOrigin();
+    ASSERT_NE(zr->WorldX(), origin);
+    Frames(2);
+    EXPECT_LT(velo->Motion(), motion * 1.5f + 0.5f);
 
     for (int i = 0; i < 900 && rain->ActiveSelf(); ++i) Frames(1);
     EXPECT_FALSE(rain->ActiveSelf()) << "the second trigger stops it";

@@ -57,9 +57,11 @@ TEST_F(Drive, LaterDrivesStartAtOnceAndTheMusicFades) {
     LocalPlayer::Instance().Jobs = 1;
     auto* music = runtime->Scenes().FindObject("_GameManager_")->GetComponent<VolumeTween>();
     ASSERT_NE(music, nullptr);
-    Click("Drive");
-    // The page that leaves is shown and has faded the music out, then the loader follows.
+    runtime->Scenes().FindObject("Drive")->GetComponent<UiButton>()->Click();
+    // The page that leaves is shown and fades the music out; the loader follows at the frame's end.
     EXPECT_FALSE(music->PlaysForward());
+    EXPECT_TRUE(music->Enabled());
+    Frames(1);
     EXPECT_EQ(SceneName(), kLevelLoaderSceneName);
     ASSERT_NE(WaitForTruck(), nullptr);
     EXPECT_EQ(Manager()->MainCamera->FarClip(), BVKGameManager::kFarClip);
@@ -69,6 +71,24 @@ TEST_F(Drive, ExitQuitsTheGame) {
     Open();
     Click("Exit");
     EXPECT_TRUE(runtime->QuitRequested());
+}
+
+TEST_F(Drive, TheTrafficOptionLoadsOrSkipsTheTrafficScene) {
+    for (bool traffic : {true, false}) {
+        SCOPED_TRACE(traffic ? "traffic on" : "traffic off");
+        Open();
+        runtime->Scenes().Register("TestTraffic", [](Scene& s) { s.CreateObject("cars"); });
+        LocalPlayer::Instance().Jobs = 1;
+        LocalPlayer::Instance().Traffic = traffic;
+        Click("Drive");
+        // The drive names its traffic scene before the world is ready.
+        for (int i = 0; i < 300 && !Manager(); ++i) Frames(1);
+        ASSERT_NE(Manager(), nullptr);
+        Manager()->TrafficLevel = "TestTraffic";
+        ASSERT_NE(WaitForTruck(), nullptr);
+        Frames(10);
+        EXPECT_EQ(runtime->Scenes().Find("TestTraffic") != nullptr, traffic);
+    }
 }
 
 }  // namespace

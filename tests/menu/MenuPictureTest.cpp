@@ -4,8 +4,15 @@
 #include <vector>
 
 #include "platform/render/Image.h"
+#include "platform/ui/UiPanel.h"
 #include "platform/ui/UiRoot.h"
+#include "scene/ExitGameSheet.h"
+#include "scene/LevelControl.h"
+#include "scene/LoadLevelSheet.h"
+#include "ui/AccessorySheet.h"
+#include "ui/GarageSheet.h"
 #include "ui/OptionsSheet.h"
+#include "vehicle/VehicleInputManager.h"
 
 namespace menu_test {
 namespace {
@@ -15,17 +22,37 @@ struct Shown {
     Vec2 lo, hi;
 };
 
-// The texts a player sees on a page: active, not faded out, with their rectangles on screen.
+void Extent(const std::array<Vec2, 4>& corners, Vec2& lo, Vec2& hi) {
+    lo = hi = corners[0];
+    for (Vec2 c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+}
+
+// The part of a label that its clipping panels let show (a strip's far entries show nothing);
+// false when nothing is left.
+bool Visible(const UiLabel& label, Vec2& lo, Vec2& hi) {
+    for (SceneObject* o = label.Object()->Parent(); o; o = o->Parent()) {
+        auto* panel = o->GetComponent<UiPanel>();
+        if (!panel || !panel->Clips()) continue;
+        Vec2 clo, chi;
+        Extent(panel->RootCorners(), clo, chi);
+        lo = glm::max(lo, clo);
+        hi = glm::min(hi, chi);
+    }
+    return lo.x < hi.x && lo.y < hi.y;
+}
+
+// The texts a player sees on a page: active, not faded out, not scrolled away, with their
+// rectangles on screen.
 std::vector<Shown> TextsOf(SceneObject& page) {
     std::vector<Shown> out;
     for (UiLabel* label : page.GetComponentsInChildren<UiLabel>()) {
         if (label->Text().empty() || label->FinalAlpha() < 0.01f) continue;
-        auto corners = label->RootCorners();
-        Vec2 lo = corners[0], hi = corners[0];
-        for (Vec2 c : corners) {
-            lo = glm::min(lo, c);
-            hi = glm::max(hi, c);
-        }
+        Vec2 lo, hi;
+        Extent(label->RootCorners(), lo, hi);
+        if (!Visible(*label, lo, hi)) continue;
         out.push_back({label->Text(), lo, hi});
     }
     return out;
@@ -73,7 +100,7 @@ TEST_F(MenuScene, TheWelcomeAndOptionsPagesOnScreen) {
     Open(true);
     Frames(2);
     std::vector<Shown> welcome = TextsOf(*Welcome()->Objs.front());
-    for (const char* text : {"HAULAGE", "DRIVE", "LEVELS", "GARAGE", "OPTIONS", "EXIT", "100", "25%"})
+    for (const char* text : {"HAULAGE", "DRIVE", "LEVELS", "GARAGE", "OPTIONS", "EXIT", "100", "25%", "REFILL"})
         EXPECT_TRUE(Has(welcome, text)) << text;
     ExpectReadable(welcome);
     auto picture = renderer->Capture();
@@ -90,6 +117,42 @@ TEST_F(MenuScene, TheWelcomeAndOptionsPagesOnScreen) {
     picture = renderer->Capture();
     ASSERT_TRUE(picture);
     ExpectAPicture(*picture);
+}
+
+TEST_F(MenuScene, TheCompanyPageOnScreen) {
+    Open(true);
+    Click("Company");
+    Seconds(2.2f);
+    std::vector<Shown> company = TextsOf(*Active()->Objs.front());
+    for (const char* text : {"COMPANY", "Company name", "Cargo Company Inc.", "none", "SAVE", "BACK"})
+        EXPECT_TRUE(Has(company, text)) << text;
+    ExpectReadable(company);
+    auto picture = renderer->Capture();
+    ASSERT_TRUE(picture);
+    ExpectAPicture(*picture);
+}
+
+TEST_F(MenuScene, EveryPageIsReadableAt1280x720) {
+    Open();
+    LocalPlayer::Instance().Jobs = 3;
+    for (MenuSheet* sheet : Find<MenuGameManager>()->Sheets->GetComponentsInChildren<MenuSheet>(true)) {
+        if (dynamic_cast<ExitGameSheet*>(sheet) || dynamic_cast<LoadLevelSheet*>(sheet)) continue;  // they leave
+        SCOPED_TRACE(sheet->Object()->Name());
+        if (auto* list = dynamic_cast<AccessorySheet*>(sheet)) {
+            list->SetAccessories(Find<GarageSheet>()->DisplayController()->Accessories());
+        }
+        ASSERT_TRUE(Sheets()->ActivateSheet(sheet, false, 0));
+        Seconds(1);
+        ASSERT_EQ(Active(), sheet);
+        std::vector<Shown> texts = TextsOf(*sheet->Objs.front());
+        EXPECT_GE(texts.size(), 3u);
+        ExpectReadable(texts);
+    }
+    // And the level menu over the welcome page.
+    ASSERT_TRUE(Sheets()->ActivateSheet(Welcome(), false, 0));
+    Frames(1);
+    Click("Levels");
+    ExpectReadable(TextsOf(*LevelControl::Instance()->levelMenu));
 }
 
 }  // namespace

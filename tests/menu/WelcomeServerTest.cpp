@@ -8,30 +8,18 @@
 #include "data/SaveSettings.h"
 #include "data/VehicleProperties.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/ui/UiSlider.h"
+#include "ui/BuyFuelUI.h"
 #include "ui/GarageSheet.h"
 #include "ui/KVNotification.h"
 #include "ui/MessageManager.h"
 #include "ui/MessageUI.h"
-#include "ui/RatePrompt.h"
+#include "ui/RateUI.h"
 
 namespace menu_test {
 namespace {
 
 using platform::JsonValue;
-
-// Records the rate dialog's calls.
-class FakeRate : public RatePrompt {
-public:
-    void Show(int32_t adValue, KVTools::Callback ok, KVTools::Callback cancel) override {
-        ++shown;
-        value = adValue;
-        okCallback = std::move(ok);
-        cancelCallback = std::move(cancel);
-    }
-    int shown = 0;
-    int32_t value = 0;
-    KVTools::Callback okCallback, cancelCallback;
-};
 
 JsonValue Answer(std::initializer_list<std::pair<const char*, JsonValue>> members) {
     JsonValue d = JsonValue::MakeDict();
@@ -51,15 +39,14 @@ protected:
         MenuScene::SetUp();
         Open();
         welcome = Welcome();
-        rate = welcome->Object()->AddComponent<FakeRate>();
-        welcome->Rate = rate;
+        rate = welcome->Rate.Get();
         api = Find<APIManager>();
         Toasts();  // forget the first run's
     }
     Profile& Company() { return LocalPlayer::Instance().ActiveProfile(); }
 
     WelcomeSheet* welcome = nullptr;
-    FakeRate* rate = nullptr;
+    RateUI* rate = nullptr;
     APIManager* api = nullptr;
 };
 
@@ -98,12 +85,12 @@ TEST_F(Server, IntroductionAnswers) {
         Company().SetID(12);
         Company().SetName(std::string("Acme Haulage"));
         Company().SetUniqueId(std::string("u-12"));
-        rate->shown = 0;
+        rate->Hide();
         welcome->IntroduceCallback(APIResponse(row.answer));
         EXPECT_EQ(Toasts(), row.toasts);
         EXPECT_EQ(player.Funds(), row.funds);
         EXPECT_EQ(welcome->Funds->Text(), std::to_string(row.funds));
-        EXPECT_EQ(rate->shown, row.rateShown ? 1 : 0);
+        EXPECT_EQ(rate->IsOpen(), row.rateShown);
         // A failure never touches the token or the company's name.
         EXPECT_EQ(Company().Name(), "Acme Haulage");
         if (!APIResponse(row.answer).IsResponseSuccess()) {
@@ -118,10 +105,12 @@ TEST_F(Server, IntroductionAnswers) {
     EXPECT_EQ(player.Token, "t-1");
     EXPECT_EQ(Company().StatSerial(), 4);
     EXPECT_TRUE(Company().Secure);
-    EXPECT_EQ(rate->value, 80);
+    EXPECT_EQ(rate->Description->Text(), "Like the game? Please rate us and get $240 in game funds!");
     // Cancelling the rating prompt settles it for good.
-    rate->cancelCallback();
+    Frames(10);
+    Key(platform::Key::Escape);
     EXPECT_TRUE(player.Rated);
+    EXPECT_FALSE(rate->IsOpen());
 }
 
 TEST_F(Server, AnUnknownProfileRegistersAgainKeepingItsName) {
@@ -273,18 +262,71 @@ TEST_F(Server, FuelShownAndBought) {
     EXPECT_EQ(truck->Fuel(), 400);
 }
 
-TEST_F(Server, TheRefillOpensTheFuelDialogAndIsHiddenWithoutOne) {
-    EXPECT_FALSE(welcome->FuelBtn->Object()->ActiveSelf());
-    std::vector<float> asked;
-    welcome->ShowFuelDialog = [&asked](float tank, float fuel, float price, int32_t ad) {
-        asked = {tank, fuel, price, static_cast<float>(ad)};
-    };
+TEST_F(Server, TheRefillBuysFuelThroughTheFuelDialog) {
+    VehicleProperties* truck = Find<GameDataProperties>()->GetVehicle(3);  // 100 of 400 litres
+    LocalPlayer::Instance().SetFunds(500);
+    LocalPlayer::Instance().FuelPrice = 1.5f;
+    ASSERT_TRUE(welcome->FuelBtn->Object()->ActiveSelf());
+    Click("FuelBtn");
+    auto* dialog = Find<BuyFuelUI>();
+    ASSERT_TRUE(dialog && dialog->IsOpen());
+    EXPECT_FLOAT_EQ(dialog->Tank->Value(), 0.25f);  // the tank as it is
+    dialog->Tank->SetValue(0.5f);                   // 100 litres more
+    Frames(1);
+    Click("Pay");
+    // 100 × 1.5 × 1.05 = 157.5: 157 charged.
+    EXPECT_EQ(LocalPlayer::Instance().Funds(), 343);
+    EXPECT_EQ(truck->Fuel(), 200);
+    EXPECT_EQ(welcome->FuelLevel->Text(), "50%");
+    EXPECT_EQ(welcome->Funds->Text(), "343");
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Fuel added!"});
+
+    // Without a fuel dialog the refill button is not offered.
+    welcome->ShowFuelDialog = nullptr;
+    Seconds(1);
     Click("Options");
     Click("BackButton");
-    ASSERT_TRUE(welcome->FuelBtn->Object()->ActiveSelf());
-    LocalPlayer::Instance().FuelPrice = 1.5f;
-    Click("FuelBtn");
-    EXPECT_EQ(asked, (std::vector<float>{400, 100, 1.5f, 70}));
+    EXPECT_FALSE(welcome->FuelBtn->Object()->ActiveSelf());
+}
+
+TEST_F(Server, StatisticsAnswersDropTheRecordOnlyWhenDoneOrRefusedForGood) {
+    auto* manager = Find<MenuGameManager>();
+    struct Row {
+        JsonValue answer;
+        bool dropped;
+        int32_t serial;
+    };
+    const Row rows[] = {
+        {Answer({{"status", "ok"}, {"serial", 8}}), true, 8},
+        {Answer({{"status", "ok"}}), true, 3},
+        {Answer({{"status", "error"}, {"error", "errStat"}, {"serial", 9}}), true, 3},
+        {Answer({{"status", "error"}, {"error", "errBusy"}}), false, 3},
+    };
+    for (const Row& row : rows) {
+        Company().SetStatSerial(3);
+        Company().SetStats(JsonValue::MakeList());
+        ::Stats record = Company().AddStats();
+        manager->SyncStatsCallback(APIResponse(row.answer), record);
+        EXPECT_EQ(Company().Stats().Size(), row.dropped ? 0u : 1u);
+        EXPECT_EQ(Company().StatSerial(), row.serial);
+    }
+}
+
+TEST_F(Server, NewsAnswersAndTheAdvertBonus) {
+    Company().SetSaved(true);
+    welcome->OnInfoCompleted(APIResponse(Answer({{"status", "ok"}, {"data", "One\nTwo"}})));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(api->LastRequest()->Url(), "/introduce/");
+    welcome->OnInfoCompleted(APIResponse(Answer({{"status", "error"}, {"error", "errDown"}})));
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"errDown"});
+
+    LocalPlayer::Instance().SetFunds(100);
+    welcome->GetRewardBonus();
+    EXPECT_EQ(LocalPlayer::Instance().Funds(), 100 + BVKMenuSheet::kAdBonus);
+    EXPECT_EQ(LocalPlayer::Instance().AdConf, 1);
+    EXPECT_EQ(welcome->Funds->Text(), std::to_string(100 + BVKMenuSheet::kAdBonus));
+    welcome->DoBuyAd();
+    EXPECT_EQ(api->LastRequest()->Url(), "/ad/");
 }
 
 }  // namespace

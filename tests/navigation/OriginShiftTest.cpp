@@ -125,7 +125,7 @@ TEST_F(OriginShift, AFadeCycleMovesTheOriginAndTheTruckDrivesOnAsIfNothingHappen
         Frames(start);
         ZRCell* cell = ZRPlayer::Instance()->Cell();
         int black = 0;
-        ASSERT_TRUE(Manager()->FadeCycle([&] { ++black; }));
+        Manager()->FadeCycle([&] { ++black; });
         Frames(kAfter);
         EXPECT_EQ(black, 1);
         EXPECT_FALSE(OverlayManager::Instance()->IsFading()) << "the cycle is over";

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "FollowTheRoute.h"
+#include "ZR/ZRCargoCell.h"
 #include "ZR/ZRCell.h"
+#include "ZR/ZRFuelStationCell.h"
 #include "ZR/ZRCellData.h"
 #include "ZR/ZRPlayer.h"
 #include "ZR/ZRRouteData.h"
@@ -24,6 +26,13 @@ using Route = ZRManager::RouteEntry;
 bool IsJunction(const ZRCell& c) { return std::popcount(static_cast<uint32_t>(c.Exits() & kZRAllSides)) >= 3; }
 
 bool ShowsArrow(const ZRCell& c) { return c.ActiveArrow() && c.ActiveArrow()->ActiveSelf(); }
+
+std::string TurnsShown(const ZRCargoCell& c) {
+    std::string shown;
+    for (const auto* a : {&c.EnterTurnRight, &c.EnterTurnLeft, &c.ExitTurnRight, &c.ExitTurnLeft})
+        if (a->Get() && a->Get()->ActiveSelf()) shown += a->Get()->Name();
+    return shown;
+}
 
 class RouteDrive : public DrivingScene {
 protected:
@@ -142,6 +151,27 @@ TEST_F(RouteDrive, ArrowsAndDistanceFollowTheDriveAndArrivalIsReportedOnce) {
         EXPECT_TRUE(seen[i].stale.empty()) << "no arrow is left behind";
     }
     EXPECT_TRUE(seen[junction - 1].junctionArrow);
+
+    // The cargo cell shows how to turn into the yard from the side the route came in by, and once
+    // a route leaves from here, how to turn out of it.
+    auto* cargo = dynamic_cast<ZRCargoCell*>(ZRPlayer::Instance()->Cell());
+    ASSERT_TRUE(cargo) << "arrived in the cargo cell";
+    const int32_t in = route->path.back().entry;
+    EXPECT_EQ(TurnsShown(*cargo), in == cargo->TurnRightEntry ? "EnterTurnRight" : "EnterTurnLeft");
+    Manager()->OnNavigateToFuel();
+    const Route onward = zr->RouteTarget();
+    ASSERT_TRUE(onward && onward->path.size() > 1) << "a fuel station to drive on to";
+    const int32_t out = onward->path.front().exit;
+    EXPECT_EQ(TurnsShown(*cargo), out == cargo->TurnRightExit ? "ExitTurnRight" : "ExitTurnLeft");
+
+    // On to the fuel station: its cell shows the turn onto the forecourt.
+    for (int f = 0; f < 240 * 30 && reached == 1; ++f) Frames(1);
+    ASSERT_EQ(reached, 2) << "arrived at the fuel station " << onward->key;
+    auto* fuel = dynamic_cast<ZRFuelStationCell*>(ZRPlayer::Instance()->Cell());
+    ASSERT_TRUE(fuel);
+    const bool fromRight = onward->path.back().entry == fuel->RightTurnEntry;
+    EXPECT_TRUE((fromRight ? fuel->EnterRightArrow : fuel->EnterLeftArrow)->ActiveSelf());
+    EXPECT_FALSE((fromRight ? fuel->EnterLeftArrow : fuel->EnterRightArrow)->ActiveSelf());
 }
 
 TEST_F(RouteDrive, TurningOffTheRoutePlansItAgainFromTheCellTheTruckIsIn) {

@@ -54,6 +54,16 @@ public:
         return true;
     }
 
+    // Within the cell and clear of what stands already, wherever the roads and sites are: for
+    // spots worked out beside a site.
+    bool Clear(const Vec3& p, float radius) const {
+        const float h = ZRCellTemplate::kHalf - radius;
+        if (std::abs(p.x) > h || std::abs(p.z) > h) return false;
+        for (const Placed& o : _placed)
+            if (glm::length(Flat(p - o.position)) < radius + o.radius + 1) return false;
+        return true;
+    }
+
     // Yaw that turns an asset's +Z toward the nearest road, in whole quarter turns.
     float FacingRoad(const Vec3& p) const {
         Vec3 best(0);
@@ -254,7 +264,68 @@ void SpawnStreetPedestrians(const ZRCellTemplate& t, CellPlan& plan) {
     plan.Add(A::kTownSquare, across * (away * depth), B::YawOf(across * -away), ZRPropTemplates::kSquareWidth / 2).custom = List({3});
 }
 
-const int32_t kTownHouses[] = {A::kSmallHouse, A::kGabledHouse, A::kApartments, A::kShop, A::kOffice, A::kSmallHouse};
+// The houses a town builds from, by its style; six each, drawn evenly.
+const int32_t* TownHouses(const std::string& style) {
+    static const int32_t mixed[] = {A::kSmallHouse, A::kGabledHouse, A::kApartments, A::kShop, A::kOffice, A::kSmallHouse};
+    static const int32_t brick[] = {A::kGabledHouse, A::kBrickTownHouse, A::kTerrace, A::kShop, A::kGabledHouse, A::kBrickTownHouse};
+    static const int32_t plaster[] = {A::kSmallHouse, A::kTownHouse, A::kBungalow, A::kShop, A::kFarmhouse, A::kTownHouse};
+    static const int32_t city[] = {A::kApartments, A::kOffice, A::kShop, A::kTownHouse, A::kApartments, A::kBrickTownHouse};
+    static const int32_t village[] = {A::kSmallHouse, A::kBungalow, A::kFarmhouse, A::kWorkshop, A::kSmallHouse, A::kGabledHouse};
+    if (style == "brick") return brick;
+    if (style == "plaster") return plaster;
+    if (style == "city") return city;
+    if (style == "village") return village;
+    return mixed;
+}
+
+// The room a house needs round its middle.
+float HouseRadius(int32_t id) {
+    switch (id) {
+        case A::kApartments:
+        case A::kOffice:
+        case A::kTerrace: return 11;
+        case A::kTownHouse:
+        case A::kBrickTownHouse: return 6;
+        case A::kWorkshop: return 10;
+        default: return 7.5f;
+    }
+}
+
+// Parked and decor vehicles where people stop: a row of cars and vans at the end of a cargo
+// yard, cars at the pumps of a fuel station and a van by its shop, cars along town streets. A
+// dice of their own, so the other things of the cell stay where they were.
+void ParkedVehicles(const AssetPlacer::CellContext& ctx, CellPlan& plan, uint64_t seed) {
+    const ZRCellTemplate& t = plan.Template();
+    Rng dice(Rng::Mix(seed ^ 0xCA125u, (static_cast<uint64_t>(static_cast<uint32_t>(ctx.x)) << 32) | static_cast<uint32_t>(ctx.y)));
+    auto paint = [&] { return List({dice.Range(0, 4)}); };
+    const float yaw = t.siteYaw * platform::kDegToRad;
+    // The site's own frame: along its length, and toward the road.
+    const Vec3 along(std::cos(yaw), 0, -std::sin(yaw)), toRoad(std::sin(yaw), 0, std::cos(yaw));
+    if (t.kind == ZRCellKind::CargoCell && ctx.cargo) {
+        const int cars = dice.Range(2, 4);
+        for (int i = 0; i < cars; ++i) {
+            const Vec3 p = t.siteCentre - along * (t.siteSize.x / 2 + 5) + toRoad * (6 - 3.4f * i);
+            if (plan.Clear(p, 1.6f)) plan.Add(dice.Chance(0.75) ? A::kParkedCar : A::kParkedVan, p, t.siteYaw + 90, 1.6f).custom = paint();
+        }
+    } else if (t.kind == ZRCellKind::FuelStationCell) {
+        // Beside the pumps (x = -4 and 4 of the station) and by the shop at its back.
+        for (float x : {5.6f, -5.6f})
+            if (dice.Chance(0.6)) plan.Add(A::kParkedCar, t.siteCentre + along * x + toRoad * 2.0f, t.siteYaw, 0).custom = paint();
+        if (dice.Chance(0.5)) plan.Add(A::kParkedVan, t.siteCentre + along * 8.5f - toRoad * 8.0f, t.siteYaw, 0).custom = paint();
+    } else if (t.kind == ZRCellKind::Straight && t.style == ZRRoadStyle::Town) {
+        using B = ZRCellTemplateBuilder;
+        const int32_t side = (t.exits & ZRNorth) ? ZRNorth : ZRWest;
+        const Vec3 axis = -B::Inward(side), across = B::RightOf(axis);
+        const float kerbside = B::HalfWidth(1) + B::kPavementWidth + 1.2f;
+        for (float a : {-40.0f, -14.0f, 12.0f, 38.0f})
+            for (float s : {1.0f, -1.0f}) {
+                if (!dice.Chance(0.22)) continue;
+                const Vec3 p = axis * a + across * (s * kerbside);
+                // The body clear of the pavement, the length clear of houses and lights.
+                if (plan.Free(p, 2.4f, -1.3f)) plan.Add(A::kParkedCar, p, B::YawOf(axis * s), 2.4f).custom = paint();
+            }
+    }
+}
 const int32_t kTrees[] = {A::kPine, A::kPine, A::kOak, A::kBirch, A::kBush};
 
 }  // namespace
@@ -278,7 +349,7 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
         record.destassets = std::vector<int32_t>{a.idx};
         // A lorry waits beside the hall.
         Vec3 side = t.siteCentre + platform::Vec3(std::cos(t.siteYaw * platform::kDegToRad), 0, -std::sin(t.siteYaw * platform::kDegToRad)) * (t.siteSize.x / 2 + 6);
-        if (plan.Free(side, 5, 2)) plan.Add(A::kParkedLorry, side, t.siteYaw, 5).custom = List({rng.Range(0, 4)});
+        if (plan.Clear(side, 5)) plan.Add(A::kParkedLorry, side, t.siteYaw, 5).custom = List({rng.Range(0, 4)});
     } else if (t.kind == ZRCellKind::FuelStationCell) {
         ZRAssetData& a = plan.Add(A::kFuelStation, t.siteCentre, t.siteYaw, 0);
         record.destinations = true;
@@ -311,9 +382,10 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
                     plan.Add(A::kStreetLight, p, 225, 0.5f);
                     break;
                 }
+        const int32_t* houses = TownHouses(ctx.townStyle);
         for (int i = 0; i < 8; ++i) {
-            int32_t id = kTownHouses[rng.Range(0, 5)];
-            float radius = id == A::kApartments || id == A::kOffice ? 11.0f : 7.5f;
+            int32_t id = houses[rng.Range(0, 5)];
+            float radius = HouseRadius(id);
             if (ZRAssetData* house = plan.Scatter(id, radius, 3, true, 30)) {
                 if (rng.Chance(0.35)) {
                     Vec3 beside(house->pos0 + 0.0f, 0, house->pos1 + 0.0f);
@@ -327,6 +399,7 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
         for (int i = 0; i < 4; ++i) plan.Scatter(kTrees[rng.Range(2, 4)], 2.5f, 2, false);
         PedestrianTargets(t, record, rng);
         RoadsideProps(t, plan, rng, true);
+        ParkedVehicles(ctx, plan, _seed);
         return;
     }
 
@@ -339,6 +412,7 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
         if (t.kind == ZRCellKind::Straight && rng.Chance(0.3))
             for (const auto& [p, yaw] : Roadside(t, 13, {-20})) plan.Add(A::kSpeedSign, p, yaw, 0.5f);
         for (int i = 0; i < 10; ++i) plan.Scatter(kTrees[rng.Range(0, 3)], 3, 6, false);
+        ParkedVehicles(ctx, plan, _seed);
         return;
     }
 
@@ -372,4 +446,5 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
         for (const auto& [p, yaw] : Roadside(t, 7, {30})) plan.Add(A::kSpeedSign, p, yaw, 0.5f);
     if (t.kind == ZRCellKind::DeadEnd) plan.Scatter(A::kStoneWall, 5.2f, 4, true, 12);
     RoadsideProps(t, plan, rng, false);
+    ParkedVehicles(ctx, plan, _seed);
 }

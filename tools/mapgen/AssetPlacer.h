@@ -17,6 +17,7 @@ public:
         int32_t x = 0, y = 0;
         const ZRCellTemplate* tmpl = nullptr;
         std::string townName;                     // empty outside towns
+        std::string townStyle;
         const MapDescription::Cargo* cargo = nullptr;
     };
 

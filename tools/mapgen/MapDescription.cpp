@@ -89,8 +89,11 @@ bool ParseMapDescription(const std::string& text, MapDescription& out, std::stri
             for (size_t i = 0; i < n.size(); i += 2) r.points.push_back({n[i], n[i + 1]});
             out.roads.push_back(r);
         } else if (cmd == "town") {
-            if (w.size() != 7 || !ints(2, 5)) return fail("town NAME x0 y0 x1 y1 spacing");
-            out.towns.push_back({w[1], n[0], n[1], n[2], n[3], n[4], number});
+            if ((w.size() != 7 && w.size() != 8) || !ints(2, 5)) return fail("town NAME x0 y0 x1 y1 spacing [style]");
+            out.towns.push_back({w[1], n[0], n[1], n[2], n[3], n[4], number, w.size() == 8 ? w[7] : "mixed"});
+            const std::string& style = out.towns.back().style;
+            if (style != "mixed" && style != "brick" && style != "plaster" && style != "city" && style != "village")
+                return fail("town style \"" + style + "\": mixed, brick, plaster, city or village");
         } else if (cmd == "hill") {
             if (w.size() != 6 || !ints(1, 5)) return fail("hill x0 y0 x1 y1 height");
             out.hills.push_back({n[0], n[1], n[2], n[3], n[4], number});

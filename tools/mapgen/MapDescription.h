@@ -19,6 +19,7 @@ struct MapDescription {
         std::string name;
         int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0, spacing = 2;
         int line = 0;
+        std::string style = "mixed";  // which houses it builds: mixed, brick, plaster, city, village
     };
     struct Hill {
         int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0, height = 0;

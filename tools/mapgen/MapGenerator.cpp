@@ -249,6 +249,7 @@ void MapGenerator::WriteRecords() {
         ctx.y = key.second;
         ctx.tmpl = &t;
         ctx.townName = cell.town ? cell.town->name : std::string();
+        ctx.townStyle = cell.town ? cell.town->style : std::string();
         if (cell.feature == Feature::Cargo) ctx.cargo = &_d.cargo[cell.featureIndex];
         placer.Place(ctx, record);
 

@@ -25,7 +25,7 @@ constexpr int kColumns = 5;
 constexpr Vec2 kLevelButton{176, 104};
 constexpr Vec2 kStripView{1040, 380};
 constexpr float kPageSlideSeconds = 0.45f;
-const Color kLockShade{0.05f, 0.05f, 0.06f, 0.94f};
+const Color kLockShade{0.03f, 0.03f, 0.04f, 0.72f};
 
 SceneObject* LevelButton(SceneObject& strip, int index) {
     int page = index / kPerPage, slot = index % kPerPage;
@@ -34,15 +34,15 @@ SceneObject* LevelButton(SceneObject& strip, int index) {
     std::string number = std::to_string(index + 1);
     UiButton* button = MenuWidgets::Button(strip, "Level" + number, "", {x, y}, kLevelButton);
     SceneObject* o = button->Object();
-    MenuWidgets::Label(*o, LevelControl::kNumberLabelName, number, 44, {0, 6});
-    MenuWidgets::Label(*o, "Caption", "LEVEL", MenuWidgets::kSmallTextSize - 4, {0, -34}, UiLabel::HAlign::Center,
+    MenuWidgets::Label(*o, "Caption", "LEVEL", MenuWidgets::kSmallTextSize - 4, {0, 34}, UiLabel::HAlign::Center,
                        MenuWidgets::kDim);
+    MenuWidgets::Label(*o, LevelControl::kNumberLabelName, number, 40, {0, -2});
     SceneObject* lock = MenuWidgets::Place(*o, LockItem::kLockObjectName, {0, 0});
     auto* shade = lock->AddComponent<UiSprite>();
     shade->SetSize(kLevelButton);
     shade->SetColor(kLockShade);
     shade->SetDepth(8);
-    MenuWidgets::Label(*lock, "Text", "LOCKED", MenuWidgets::kSmallTextSize, {0, 0})->SetDepth(9);
+    MenuWidgets::Label(*lock, "Text", "LOCKED", MenuWidgets::kSmallTextSize - 2, {0, -36})->SetDepth(9);
     o->AddComponent<LockItem>();
     return o;
 }
@@ -62,7 +62,7 @@ LevelControl* BuildLevelSelect(WelcomeSheet& welcome) {
     dimSprite->SetColor(Color(0, 0, 0, 0.55f));
     dimSprite->SetBlocksPointer(true);
     dim->AddComponent<UiAnchor>()->StretchTo();
-    MenuWidgets::Panel(*menu, "Box", {0, 0}, {1220, 600});
+    MenuWidgets::Panel(*menu, "Box", {0, 0}, {1220, 600}, Color(0.07f, 0.08f, 0.11f, 0.97f));
     MenuWidgets::Label(*menu, "Title", "SELECT LEVEL", MenuWidgets::kTitleSize, {0, 250});
 
     SceneObject* view = MenuWidgets::Place(*menu, "View", {0, 20});

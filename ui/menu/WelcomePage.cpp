@@ -59,6 +59,12 @@ WelcomeSheet* BuildWelcome(SceneObject& sheets) {
     Bind(exit->Clicked(), *sheet, &WelcomeSheet::OnExitGame);
     if (auto* keys = page->GetComponent<UiKeyNavigator>()) keys->SetDefault(drive->Object());
 
+    // The company page, top right.
+    SceneObject* company = page->CreateChild("CompanyCorner");
+    company->AddComponent<UiAnchor>()->AnchorTo(UiAnchor::Side::TopRight, {-150, -44});
+    UiButton* profile = MenuWidgets::Button(*company, "Company", "COMPANY", {0, 0}, {260, 56});
+    Bind(profile->Clicked(), *sheet, &WelcomeSheet::OnProfileChange);
+
     SceneObject* version = page->CreateChild("Version");
     version->AddComponent<UiAnchor>()->AnchorTo(UiAnchor::Side::BottomRight, {-60, 24});
     MenuWidgets::Label(*version, "Text", BVKGlobals::VERSION(), MenuWidgets::kSmallTextSize, {0, 0},

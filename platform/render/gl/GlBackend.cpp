@@ -9,6 +9,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/ScreenCanvas.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/GlFramebuffer.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShaders.h"
 
@@ -178,27 +179,7 @@ void GlBackend::BuryDead() {
 }
 
 static void MakeColorDepthTarget(GLuint& fbo, GLuint& color, GLuint& depth, int w, int h) {
-    if (!fbo) {
-        glGenFramebuffers(1, &fbo);
-        glGenTextures(1, &color);
-        glGenRenderbuffers(1, &depth);
-    }
-    glBindTexture(GL_TEXTURE_2D, color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    // Start black, so a target read before anything is drawn reads as black.
-    glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    MakeGlTarget(fbo, color, &depth, w, h);
 }
 
 void GlBackend::EnsureScreen(int width, int height) {
@@ -390,6 +371,18 @@ void GlBackend::PointInstances(size_t first) {
                               reinterpret_cast<void*>(base + (25 + c * 4) * sizeof(float)));
 }
 
+void GlBackend::DrawInstances(const DrawItem& first, size_t index, size_t instances, RenderStats& stats) {
+    Mesh::Submesh sub = first.mesh->GetSubmesh(first.submesh);
+    if (sub.indexCount == 0) return;
+    glBindVertexArray(EnsureMesh(*first.mesh)->vao);
+    PointInstances(index);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
+                            static_cast<GLsizei>(instances));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int64_t>(sub.indexCount / 3) * static_cast<int64_t>(instances);
+}
+
 void GlBackend::DrawShadowMap(const ShadowData& shadow, const DrawItem* items, size_t count, RenderStats& stats) {
     int size = shadow.resolution;
     if (!_shadowMap.fbo || _shadowMap.size != size) {
@@ -447,17 +440,7 @@ void GlBackend::DrawShadowMap(const ShadowData& shadow, const DrawItem* items, s
             frontCw = !first.mirrored;
             glFrontFace(frontCw ? GL_CW : GL_CCW);
         }
-        Mesh::Submesh sub = first.mesh->GetSubmesh(first.submesh);
-        if (sub.indexCount > 0) {
-            glBindVertexArray(EnsureMesh(*first.mesh)->vao);
-            PointInstances(i);
-            GLsizei instances = static_cast<GLsizei>(j - i);
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                                    reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
-                                    instances);
-            ++stats.drawCalls;
-            stats.triangles += static_cast<int64_t>(sub.indexCount / 3) * instances;
-        }
+        DrawInstances(first, i, j - i, stats);
         i = j;
     }
     stats.shadowCasters += static_cast<int>(count);
@@ -539,17 +522,7 @@ void GlBackend::DrawItems(const PassData& pass, const DrawItem* items, size_t co
             glFrontFace(wantCw ? GL_CW : GL_CCW);
             frontCw = wantCw;
         }
-        Mesh::Submesh sub = first.mesh->GetSubmesh(first.submesh);
-        if (sub.indexCount > 0) {
-            glBindVertexArray(EnsureMesh(*first.mesh)->vao);
-            PointInstances(i);
-            GLsizei instances = static_cast<GLsizei>(j - i);
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                                    reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
-                                    instances);
-            ++stats.drawCalls;
-            stats.triangles += static_cast<int64_t>(sub.indexCount / 3) * instances;
-        }
+        DrawInstances(first, i, j - i, stats);
         i = j;
     }
     glBindVertexArray(0);

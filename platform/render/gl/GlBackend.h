@@ -58,6 +58,8 @@ private:
     void UploadInstances(const DrawItem* items, size_t count, bool matricesOnly);
     // Points the instance attributes of a bound mesh at item `first` of the upload.
     void PointInstances(size_t first);
+    // One draw of `instances` uploaded items from `index` on, all of first's mesh and submesh.
+    void DrawInstances(const DrawItem& first, size_t index, size_t instances, RenderStats& stats);
     // Materials that differ only in colour, glow or lighting draw together.
     static bool SameState(const Material& a, const Material& b);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/gl/GlFramebuffer.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlShaders.h"
 
@@ -15,38 +16,22 @@ GLint U(GLuint program, const char* name) { return glGetUniformLocation(program,
 bool GlPostEffects::Init(std::string& error) {
     _bright = LinkGlProgram(glsl::kPostVertex, glsl::kGlowBrightFragment, error);
     _blur = _bright ? LinkGlProgram(glsl::kPostVertex, glsl::kBlurFragment, error) : 0;
-    _composite = _blur ? LinkGlProgram(glsl::kPostVertex, glsl::kCompositeFragment, error) : 0;
-    _antialias = _composite ? LinkGlProgram(glsl::kPostVertex, glsl::kAntialiasFragment, error) : 0;
-    if (!_antialias) return false;
+    _final = _blur ? LinkGlProgram(glsl::kPostVertex, glsl::kFinalFragment, error) : 0;
+    if (!_final) return false;
     glGenVertexArrays(1, &_vao);
     return true;
 }
 
 GlPostEffects::~GlPostEffects() {
     for (Set& s : _sets)
-        for (Surface* surface : {&s.scene, &s.post, &s.glowA, &s.glowB}) FreeSurface(*surface);
-    for (GLuint p : {_bright, _blur, _composite, _antialias})
+        for (Surface* surface : {&s.scene, &s.glowA, &s.glowB}) FreeSurface(*surface);
+    for (GLuint p : {_bright, _blur, _final})
         if (p) glDeleteProgram(p);
     if (_vao) glDeleteVertexArrays(1, &_vao);
 }
 
 void GlPostEffects::MakeSurface(Surface& s, int width, int height, bool withDepth) {
-    glGenFramebuffers(1, &s.fbo);
-    glGenTextures(1, &s.color);
-    glBindTexture(GL_TEXTURE_2D, s.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.color, 0);
-    if (withDepth) {
-        glGenRenderbuffers(1, &s.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, s.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depth);
-    }
+    MakeGlTarget(s.fbo, s.color, withDepth ? &s.depth : nullptr, width, height);
 }
 
 void GlPostEffects::FreeSurface(Surface& s) {
@@ -61,7 +46,7 @@ GlPostEffects::Set& GlPostEffects::SetFor(int width, int height) {
         if (s.width == width && s.height == height) return s;
     // A few sizes at most (the screen, a mirror or two); the oldest goes beyond that.
     if (_sets.size() >= 4) {
-        for (Surface* surface : {&_sets.front().scene, &_sets.front().post, &_sets.front().glowA, &_sets.front().glowB})
+        for (Surface* surface : {&_sets.front().scene, &_sets.front().glowA, &_sets.front().glowB})
             FreeSurface(*surface);
         _sets.erase(_sets.begin());
     }
@@ -69,7 +54,6 @@ GlPostEffects::Set& GlPostEffects::SetFor(int width, int height) {
     s.width = width;
     s.height = height;
     MakeSurface(s.scene, width, height, true);
-    MakeSurface(s.post, width, height, false);
     int qw = std::max(1, width / 4), qh = std::max(1, height / 4);
     MakeSurface(s.glowA, qw, qh, false);
     MakeSurface(s.glowB, qw, qh, false);
@@ -119,54 +103,36 @@ void GlPostEffects::Finish(const PostEffects& e, GLuint target, const int* viewp
         glUniform2f(U(_bright, "uTexel"), 1.0f / w, 1.0f / h);
         glUniform1f(U(_bright, "uThreshold"), e.glowThreshold);
         DrawQuad(_bright, s.scene.color);
-        // Two rounds of a widely spaced blur: a soft halo of about a tenth of the picture's height.
+        // One widely spaced blur each way: a soft halo of about a tenth of the picture's height.
         glUseProgram(_blur);
-        for (float spacing : {1.0f, 2.0f}) {
-            glBindFramebuffer(GL_FRAMEBUFFER, s.glowB.fbo);
-            glUniform2f(U(_blur, "uStep"), spacing / static_cast<float>(qw), 0);
-            DrawQuad(_blur, s.glowA.color);
-            glBindFramebuffer(GL_FRAMEBUFFER, s.glowA.fbo);
-            glUniform2f(U(_blur, "uStep"), 0, spacing / static_cast<float>(qh));
-            DrawQuad(_blur, s.glowB.color);
-        }
+        glBindFramebuffer(GL_FRAMEBUFFER, s.glowB.fbo);
+        glUniform2f(U(_blur, "uStep"), 2.0f / static_cast<float>(qw), 0);
+        DrawQuad(_blur, s.glowA.color);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.glowA.fbo);
+        glUniform2f(U(_blur, "uStep"), 0, 2.0f / static_cast<float>(qh));
+        DrawQuad(_blur, s.glowB.color);
     }
 
-    auto toTarget = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
-    };
-    GLuint source = s.scene.color;
-    if (e.glow || e.grading || e.vignette) {
-        if (e.antialiasing) {
-            glBindFramebuffer(GL_FRAMEBUFFER, s.post.fbo);
-            glViewport(0, 0, s.width, s.height);
-        } else {
-            toTarget();
-        }
-        GLuint p = _composite;
-        glUseProgram(p);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, s.glowA.color);
-        glUniform1i(U(p, "uGlow"), 1);
-        glUniform1i(U(p, "uGlowOn"), e.glow ? 1 : 0);
-        glUniform1f(U(p, "uGlowIntensity"), e.glowIntensity);
-        glUniform1i(U(p, "uGradeOn"), e.grading ? 1 : 0);
-        glUniform4f(U(p, "uGrade"), e.exposure, e.contrast, e.saturation, 0);
-        glUniform3f(U(p, "uTint"), e.tint.x, e.tint.y, e.tint.z);
-        glUniform1i(U(p, "uVignetteOn"), e.vignette ? 1 : 0);
-        glUniform1f(U(p, "uVignette"), e.vignetteStrength);
-        glUniform1f(U(p, "uAspect"), w / h);
-        DrawQuad(p, source);
-        source = s.post.color;
-    }
-    if (e.antialiasing) {
-        toTarget();
-        glUseProgram(_antialias);
-        glUniform2f(U(_antialias, "uTexel"), 1.0f / w, 1.0f / h);
-        DrawQuad(_antialias, source);
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    GLuint p = _final;
+    glUseProgram(p);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, s.glowA.color);
+    glUniform1i(U(p, "uGlow"), 1);
+    glUniform2f(U(p, "uTexel"), 1.0f / w, 1.0f / h);
+    glUniform1i(U(p, "uAntialias"), e.antialiasing ? 1 : 0);
+    glUniform1i(U(p, "uGlowOn"), e.glow ? 1 : 0);
+    glUniform1f(U(p, "uGlowIntensity"), e.glowIntensity);
+    glUniform1i(U(p, "uGradeOn"), e.grading ? 1 : 0);
+    glUniform4f(U(p, "uGrade"), e.exposure, e.contrast, e.saturation, 0);
+    glUniform3f(U(p, "uTint"), e.tint.x, e.tint.y, e.tint.z);
+    glUniform1i(U(p, "uVignetteOn"), e.vignette ? 1 : 0);
+    glUniform1f(U(p, "uVignette"), e.vignetteStrength);
+    glUniform1f(U(p, "uAspect"), w / h);
+    DrawQuad(p, s.scene.color);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);

@@ -9,8 +9,10 @@ namespace platform {
 struct PostEffects;
 
 // The image effects of the GL backend. A camera with effects draws its scene into an offscreen
-// picture of its viewport's size (Begin); Finish then runs glow, colour correction and vignette
-// in one composite step and anti-aliasing in a last one, into the camera's real target.
+// picture of its viewport's size (Begin); Finish makes the glow at a quarter of the size (a
+// bright pass and a wide blur) and then draws anti-aliasing, glow, colour correction and the
+// vignette in one step into the camera's real target. Every step is a pass the software
+// renderer must finish before the next reads it, so they are few.
 class GlPostEffects {
 public:
     bool Init(std::string& error);
@@ -29,7 +31,7 @@ private:
     };
     struct Set {
         int width = 0, height = 0;
-        Surface scene, post, glowA, glowB;
+        Surface scene, glowA, glowB;
     };
     Set& SetFor(int width, int height);
     static void MakeSurface(Surface& s, int width, int height, bool withDepth);
@@ -37,7 +39,7 @@ private:
     void DrawQuad(GLuint program, GLuint source);
 
     GLuint _vao = 0;
-    GLuint _bright = 0, _blur = 0, _composite = 0, _antialias = 0;
+    GLuint _bright = 0, _blur = 0, _final = 0;
     std::vector<Set> _sets;
     Set* _current = nullptr;
 };

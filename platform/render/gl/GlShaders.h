@@ -208,11 +208,14 @@ void main() {
 }
 )";
 
-// Glow added, then colour correction, then the vignette.
-inline constexpr const char* kCompositeFragment = R"(#version 330 core
+// The picture's last step: anti-aliasing (a fast filter that blends across edges found from the
+// luma of the neighbours), then the glow added, colour correction and the vignette.
+inline constexpr const char* kFinalFragment = R"(#version 330 core
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform int uAntialias;
 uniform sampler2D uGlow;
 uniform int uGlowOn;
 uniform float uGlowIntensity;
@@ -222,9 +225,29 @@ uniform vec3 uTint;
 uniform int uVignetteOn;
 uniform float uVignette;
 uniform float uAspect;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 Smoothed(vec3 centre) {
+    float lm = Luma(centre);
+    float nw = Luma(texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float ne = Luma(texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+    float sw = Luma(texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float se = Luma(texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+    float lo = min(lm, min(min(nw, ne), min(sw, se)));
+    float hi = max(lm, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.0312, hi * 0.125)) return centre;
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uSource, vUv + dir * (1.0 / 3.0 - 0.5)).rgb +
+                    texture(uSource, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uSource, vUv - dir * 0.5).rgb + texture(uSource, vUv + dir * 0.5).rgb);
+    float lb = Luma(b);
+    return (lb < lo || lb > hi) ? a : b;
+}
 void main() {
     vec4 src = texture(uSource, vUv);
-    vec3 c = src.rgb;
+    vec3 c = uAntialias != 0 ? Smoothed(src.rgb) : src.rgb;
     if (uGlowOn != 0) c += texture(uGlow, vUv).rgb * uGlowIntensity;
     if (uGradeOn != 0) {
         c *= uGrade.x * uTint;
@@ -237,38 +260,6 @@ void main() {
         c *= 1.0 - uVignette * smoothstep(0.35, 1.0, length(d));
     }
     fragColor = vec4(clamp(c, 0.0, 1.0), src.a);
-}
-)";
-
-// Fast approximate anti-aliasing: blends across edges found from the luma of the neighbours.
-inline constexpr const char* kAntialiasFragment = R"(#version 330 core
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
-uniform vec2 uTexel;
-float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-void main() {
-    vec4 centre = texture(uSource, vUv);
-    float lm = Luma(centre.rgb);
-    float nw = Luma(texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
-    float ne = Luma(texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).rgb);
-    float sw = Luma(texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
-    float se = Luma(texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb);
-    float lo = min(lm, min(min(nw, ne), min(sw, se)));
-    float hi = max(lm, max(max(nw, ne), max(sw, se)));
-    if (hi - lo < max(0.0312, hi * 0.125)) {
-        fragColor = centre;
-        return;
-    }
-    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
-    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
-    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
-    vec3 a = 0.5 * (texture(uSource, vUv + dir * (1.0 / 3.0 - 0.5)).rgb +
-                    texture(uSource, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
-    vec3 b = a * 0.5 + 0.25 * (texture(uSource, vUv - dir * 0.5).rgb + texture(uSource, vUv + dir * 0.5).rgb);
-    float lb = Luma(b);
-    fragColor = vec4((lb < lo || lb > hi) ? a : b, centre.a);
 }
 )";
 
