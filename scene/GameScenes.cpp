@@ -8,6 +8,7 @@
 #include "scene/MenuScene.h"
 #include "scene/SaveStressScene.h"
 #include "scene/StreamingTestScene.h"
+#include "scene/TrafficScene.h"
 #include "scene/WorldScene.h"
 
 void RegisterGameScenes(platform::Runtime& runtime) {
@@ -16,6 +17,7 @@ void RegisterGameScenes(platform::Runtime& runtime) {
     RegisterLevelLoaderScene(scenes);
     RegisterMenuScene(scenes);
     RegisterWorldScene(scenes);
+    RegisterTrafficScene(scenes);
     RegisterStreamingTestScene(scenes);
     RegisterSaveStressScene(scenes);
 }
