@@ -186,7 +186,7 @@ Vec3 Leaves(float s, float t, const ZRTileNoise& n) {
 Vec2 ZRSurfaceTextures::TileMetres(ZRSurface surface) {
     switch (surface) {
         case ZRSurface::Grass:
-        case ZRSurface::Lawn: return {9, 9};
+        case ZRSurface::Lawn: return {18, 18};
         case ZRSurface::Asphalt: return {6, 6};
         case ZRSurface::Marking: return {1, 3};  // across: stretched over the line's width
         case ZRSurface::Gravel: return {6, 6};
