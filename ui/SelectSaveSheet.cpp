@@ -2,6 +2,7 @@
 
 #include "data/APIManager.h"
 #include "data/LocalPlayer.h"
+#include "data/QualityLevels.h"
 #include "data/ServerAnswers.h"
 #include "scene/PlayerSettings.h"
 #include "ui/GarageSheet.h"
@@ -31,7 +32,7 @@ void SelectSaveSheet::OnNextButton() {
     Toast("Server save game loaded!", false);
     // The loaded options and truck take effect at once.
     PlayerSettings::ApplyVolumes(*_local);
-    PlayerSettings::ApplyQuality(_local->GameQuality);
+    ApplyQualityLevel(_local->GameQuality);
     if (GarageSheet* garage = Garage.Get()) {
         garage->SpawnVehicle(_local->VehicleID);
         garage->ResetProperties();
