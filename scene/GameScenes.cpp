@@ -2,6 +2,7 @@
 
 #include "data/SaveSettings.h"
 #include "platform/core/Runtime.h"
+#include "publisher/PublisherSettings.h"
 #include "scene/IntroScene.h"
 #include "scene/LevelLoaderScene.h"
 #include "scene/MenuScene.h"
@@ -25,6 +26,7 @@ void RegisterGameScenes(platform::Runtime& runtime) {
 
 void StartGame(platform::Runtime& runtime, const std::string& startScene) {
     SaveSettings::LoadFromDataFolder();
+    PublisherSettings::LoadFromDataFolder();
     RegisterGameScenes(runtime);
     if (startScene.empty()) runtime.Scenes().Load(kIntroSceneName);
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/UiAudio.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
+#include "publisher/StaticInterop.h"
 #include "scene/BVKGlobals.h"
 #include "scene/Sheet_913_manager.h"
 #include "scene/WorldScene.h"
@@ -337,7 +338,7 @@ void WelcomeSheet::GetSaveCallback(const APIResponse& response) {
 void WelcomeSheet::RateCallback(const APIResponse& response) {
     if (!_local) return;
     if (response.IsResponseSuccess()) {
-        // The game's store page opens here once the platform layer can show one.
+        StaticInterop::CallShowDetailStorePage();
         if (response.Dict().Has("funds")) _local->SetFunds(KVTools::GetDictInt("funds", response.Dict()));
         UpdateFunds();
     } else if (response.ErrorCode() != "errRated") {
