@@ -9,6 +9,7 @@
 #include "scene/SaveStressScene.h"
 #include "scene/StreamingTestScene.h"
 #include "scene/TrafficScene.h"
+#include "scene/TrafficTrackScene.h"
 #include "scene/WorldScene.h"
 
 void RegisterGameScenes(platform::Runtime& runtime) {
@@ -18,6 +19,7 @@ void RegisterGameScenes(platform::Runtime& runtime) {
     RegisterMenuScene(scenes);
     RegisterWorldScene(scenes);
     RegisterTrafficScene(scenes);
+    RegisterTrafficTrackScene(scenes);
     RegisterStreamingTestScene(scenes);
     RegisterSaveStressScene(scenes);
 }
