@@ -4,6 +4,7 @@
 #include "data/LocalPlayer.h"
 #include "data/QualityLevels.h"
 #include "data/ServerAnswers.h"
+#include "data/ServerRequests.h"
 #include "scene/PlayerSettings.h"
 #include "ui/GarageSheet.h"
 #include "ui/KVNotification.h"
@@ -46,7 +47,7 @@ void SelectSaveSheet::OnPrevButton() {
     _sending = true;
     _local->ActiveProfile().SetSaveKey(ServerAnswers::Text(_save, "savekey"));
     platform::Ref<SelectSaveSheet> self(this);
-    api->SendRequest("/putsave/", ProfileSheet::PutSaveRequest(*_local, _data.Get(), api->Offset),
+    api->SendRequest("/putsave/", ServerRequests::PutSave(*_local, _data.Get(), api->Offset),
                      [self](const APIResponse& r) {
                          if (SelectSaveSheet* s = self.Get()) s->OnSendSave(r);
                      });
