@@ -115,7 +115,7 @@ void AddMirror(SceneObject& root, const TruckLayout& L, float side, int seed) {
     camera->SetTargetTexture(picture);
     camera->SetFieldOfView(42);
     camera->SetNearClip(0.1f);
-    camera->SetFarClip(140);
+    camera->SetFarClip(TruckFittings::kMirrorViewMetres);
     camera->SetClearColor(kMirrorSky);
     // Drawn before the cameras that show the glass, in the same frame.
     camera->SetDepth(-10);
