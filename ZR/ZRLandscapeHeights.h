@@ -14,7 +14,7 @@ class ZRLandscapeHeights {
 public:
     static constexpr int kPerCell = 3;       // lattice points per cell side
     static constexpr int kMargin = 3;        // cells of land beyond the map's edge
-    static constexpr float kBelowRoad = 0.35f;
+    static constexpr float kBelowRoad = 0.15f;
 
     explicit ZRLandscapeHeights(const ZRCellTable& cells);
 

@@ -8,8 +8,6 @@
 #include "ZR/ZRCellKinds.h"
 #include "ZR/ZRCellKey.h"
 #include "ZR/ZRManager.h"
-#include "ZR/templates/ZRAssetPrefabs.h"
-#include "ZR/templates/ZRCellPrefabs.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/log/Log.h"
@@ -17,6 +15,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "support/EmptyScene.h"
+#include "support/GameWorld.h"
 
 namespace {
 
@@ -32,13 +31,7 @@ struct World {
         ZRCellKinds::UseForCellTemplates();
         platform::Scene& scene = StartEmptyScene(runtime, "Shift");
         platform::PhysicsWorld::Require(runtime);
-        platform::SceneObject* o = scene.CreateObject("_ZRManager_");
-        o->SetActive(false);
-        manager = o->AddComponent<ZRManager>();
-        manager->CellPrefabs = ZRCellPrefabs::All();
-        manager->Assets = ZRAssetPrefabs::All();
-        manager->LoadMap = true;
-        o->SetActive(true);
+        manager = AddGameWorld(scene);
         runtime.Step(0.0f);
         // The first cells of the map, with their assets.
         for (const ZRCellTable::Entry& e : manager->Cells().Entries()) {

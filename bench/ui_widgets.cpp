@@ -18,6 +18,7 @@
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiToggle.h"
+#include "ui/KVWrapTable.h"
 
 using namespace platform;
 
@@ -25,6 +26,19 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+
+// A renderer (offscreen GL, or null where there is none), input without a device and the toolkit.
+UiSystem& ProvideServices(Runtime& runtime, bool offscreen) {
+    std::unique_ptr<Renderer> renderer;
+    if (offscreen) {
+        std::string error;
+        renderer = RendererFactory::Offscreen(kWidth, kHeight, error);
+    }
+    if (!renderer) renderer = RendererFactory::Null(kWidth, kHeight);
+    runtime.Provide<Renderer>(std::move(renderer));
+    runtime.Provide<Input>(std::make_unique<Input>(std::make_unique<NullInputBackend>()));
+    return runtime.Provide<UiSystem>(std::make_unique<UiSystem>());
+}
 
 // A shop screen: a scrolling list of 60 entries (face, icon and name: 180 widgets) and a panel
 // of 60 toggles (face and checkmark: 120 widgets), with a finger dragging over the list.
@@ -34,15 +48,8 @@ struct Screen {
     UiSystem* ui = nullptr;
 
     explicit Screen(bool offscreen) {
-        std::unique_ptr<Renderer> renderer;
-        if (offscreen) {
-            std::string error;
-            renderer = RendererFactory::Offscreen(kWidth, kHeight, error);
-        }
-        if (!renderer) renderer = RendererFactory::Null(kWidth, kHeight);
-        runtime.Provide<Renderer>(std::move(renderer));
-        input = &runtime.Provide<Input>(std::make_unique<Input>(std::make_unique<NullInputBackend>()));
-        ui = &runtime.Provide<UiSystem>(std::make_unique<UiSystem>());
+        ui = &ProvideServices(runtime, offscreen);
+        input = runtime.Get<Input>();
         runtime.Scenes().Register("Shop", [](Scene& scene) { Build(scene); });
         runtime.Scenes().Load("Shop");
         runtime.StepFrames(3);
@@ -92,6 +99,53 @@ struct Screen {
     }
 };
 
+// A 10,000-entry list in the recycling table: eight rows of a face and a label under a
+// 400 x 500 view, refilled as they wrap.
+struct LongList {
+    Runtime runtime;
+    UiScrollView* scroll = nullptr;
+    int refills = 0;
+
+    explicit LongList(bool offscreen) {
+        ProvideServices(runtime, offscreen);
+        runtime.Scenes().Register("List", [this](Scene& scene) { Build(scene); });
+        runtime.Scenes().Load("List");
+        runtime.StepFrames(3);
+    }
+
+    void Build(Scene& scene) {
+        SceneObject* rootObject = scene.CreateObject("UI");
+        rootObject->AddComponent<UiRoot>();
+        SceneObject* view = rootObject->CreateChild("View");
+        auto* panel = view->AddComponent<UiPanel>();
+        panel->SetClipping(UiPanel::Clipping::Rect);
+        panel->SetClipRegion({0, 0}, {400, 500});
+        scroll = view->AddComponent<UiScrollView>();
+        scroll->SetMomentum(false);
+        SceneObject* body = view->CreateChild("Table");
+        auto* table = body->AddComponent<KVWrapTable>();
+        table->maxIndex = 9999;
+        table->onInitializeItem = [this](SceneObject& row, int, int real) {
+            row.GetComponentInChildren<UiLabel>(true)->SetText("Delivery " + std::to_string(real));
+            ++refills;
+        };
+        for (int i = 0; i < 8; ++i) {
+            SceneObject* face = body->CreateChild("Row" + std::to_string(i))->CreateChild("Face");
+            face->GetTransform().SetLocalPosition({0, -50, 0});
+            face->AddComponent<UiSprite>()->SetSize({380, 90});
+            face->AddComponent<UiLabel>("", 24);
+        }
+    }
+};
+
+void ScrollFrames(benchmark::State& state, LongList& list) {
+    for (auto _ : state) {
+        list.scroll->MoveRelative({0, 37});
+        list.runtime.Step(1.0f / 30.0f);
+    }
+    state.counters["refills"] = benchmark::Counter(list.refills, benchmark::Counter::kAvgIterations);
+}
+
 void RunFrames(benchmark::State& state, Screen& screen) {
     // The finger goes down on the list and moves up and down over it.
     const Vec2 start(340, 360);
@@ -122,3 +176,18 @@ static void BM_UiScreenFrameOffscreen(benchmark::State& state) {
     RunFrames(state, screen);
 }
 BENCHMARK(BM_UiScreenFrameOffscreen)->Unit(benchmark::kMicrosecond);
+
+// The recycling table scrolling down a 10,000-entry list, one frame each (37 units a frame; a
+// row wraps about every third frame), drawn by the toolkit; nothing reaches a GPU.
+static void BM_WrapTableScrollFrame(benchmark::State& state) {
+    LongList list(false);
+    ScrollFrames(state, list);
+}
+BENCHMARK(BM_WrapTableScrollFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// The same drawn offscreen by OpenGL.
+static void BM_WrapTableScrollFrameOffscreen(benchmark::State& state) {
+    LongList list(true);
+    ScrollFrames(state, list);
+}
+BENCHMARK(BM_WrapTableScrollFrameOffscreen)->Unit(benchmark::kMicrosecond)->Iterations(2000);

@@ -56,6 +56,7 @@ public:
     float Fuel_use = 0.0f;
 
     Profile& ActiveProfile() { return _activeProfile; }
+    const Profile& ActiveProfile() const { return _activeProfile; }
     void SetActiveProfile(Profile profile) { _activeProfile = std::move(profile); }
 
     // Funds live in the store: every set writes "Funds" at once, every get reads it.

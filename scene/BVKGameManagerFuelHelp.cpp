@@ -18,7 +18,6 @@
 #include "platform/ui/UiButton.h"
 #include "platform/vehicle/FuelTank.h"
 #include "scene/BVKGameManager.h"
-#include "scene/FadeCycle.h"
 #include "scene/GameMenuHelper.h"
 #include "traffic/TrafficWaypoint.h"
 #include "ui/BuyFuelUI.h"
@@ -36,15 +35,6 @@ bool HasTank(VehicleInputManager& vim) { return !vim.GetDrivetrain().FuelTanks()
 
 void EnableCamera(VehicleInputManager* vim, bool on) {
     if (platform::Component* camera = vim ? vim->CameraScript() : nullptr) camera->SetEnabled(on);
-}
-
-// A fade cycle that is never lost; the world origin moves to the truck's cell while it is black.
-void FuelFade(BVKGameManager& manager, KVTools::Callback black) {
-    platform::Ref<BVKGameManager> self(&manager);
-    RunFadeCycle(manager, [self, black] {
-        if (BVKGameManager* m = self.Get()) m->UpdateWorldOrigin();
-        if (black) black();
-    }, nullptr);
 }
 
 }  // namespace
@@ -68,7 +58,7 @@ void BVKGameManager::OnFuelStationBtn() {
     }
     if (!HasTank(*vim)) return;
     platform::Ref<BVKGameManager> self(this);
-    FuelFade(*this, [self] {
+    FadeCycle([self] {
         BVKGameManager* m = self.Get();
         VehicleInputManager* truck = m ? m->_vim.Get() : nullptr;
         BuyFuelUI* dialog = m && m->_gmh ? m->_gmh->BuyFuel.Get() : nullptr;
@@ -176,21 +166,16 @@ void BVKGameManager::OnHelpCancel() {
 
 void BVKGameManager::OnPayCompleted() {
     platform::Ref<BVKGameManager> self(this);
-    RunFadeCycle(*this, [self] {
+    // The tow stays in the truck's cell, so the origin the fade moves there first stays right.
+    FadeCycle([self] {
         BVKGameManager* m = self.Get();
         if (!m) return;
         VehicleInputManager* vim = m->_vim.Get();
-        if (m->_checkFuel) {
-            // Stuck, not dry: back onto the road.
-            m->HelpResetVehicle();
-            m->UpdateWorldOrigin();
-        } else {
-            m->UpdateWorldOrigin();
-            m->_checkFuel = true;
-        }
+        if (m->_checkFuel) m->HelpResetVehicle();  // stuck, not dry: back onto the road
+        else m->_checkFuel = true;
         if (vim) vim->AddFuel(kHelpFuel);
         m->OnQuit_No();
-    }, nullptr);
+    });
 }
 
 void BVKGameManager::HelpResetVehicle() {

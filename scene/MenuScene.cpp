@@ -17,6 +17,7 @@
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VolumeTween.h"
+#include "publisher/PublisherPrefabs.h"
 #include "scene/ExitGameSheet.h"
 #include "scene/LoadLevelSheet.h"
 #include "scene/MenuCameraPaths.h"
@@ -38,8 +39,10 @@
 #include "ui/OptionsSheet.h"
 #include "ui/PaintsSheet.h"
 #include "ui/PowertrainSheet.h"
+#include "ui/ProfileSheet.h"
 #include "ui/RateDialogPrefab.h"
 #include "ui/RateUI.h"
+#include "ui/SelectSaveSheet.h"
 #include "ui/VehiclesSheet.h"
 #include "ui/WelcomeSheet.h"
 #include "ui/WheelsSheet.h"
@@ -108,6 +111,20 @@ void LinkGarage(GarageSheet& garage, VehiclesSheet& vehicles, PowertrainSheet& p
     accessory.PrevSheet = &accessories;
 }
 
+// The company page is a flight away from the welcome page; the saved-game choice opens over it.
+void LinkProfile(WelcomeSheet& welcome, ProfileSheet& profile, SelectSaveSheet& selectSave, GarageSheet& garage,
+                 const MenuCameraPaths& paths) {
+    welcome.ProfileSheet = &profile;
+    welcome.ProfileAnim_ = paths.welcomeToProfile;
+    profile.PrevSheet = &welcome;
+    profile.PrevAnim_ = paths.welcomeToProfile;
+    profile.Garage = &garage;
+    profile.SelectSave = &selectSave;
+    selectSave.NextSheet = &profile;
+    selectSave.PrevSheet = &profile;
+    selectSave.Garage = &garage;
+}
+
 // The fuel dialog in its menu form: the welcome page's refill opens it and it buys through the page.
 void BuildFuelDialog(SceneObject& ui, WelcomeSheet& welcome) {
     BuyFuelUI* dialog = FuelHelpDialogPrefabs::BuildBuyFuelUI(ui);
@@ -119,6 +136,7 @@ void BuildFuelDialog(SceneObject& ui, WelcomeSheet& welcome) {
 }
 
 void BuildMenu(platform::Scene& scene) {
+    PublisherPrefabs::AddTo(scene);
     platform::Runtime& runtime = platform::Runtime::Current();
     if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
     platform::PhysicsWorld::Require(runtime);
@@ -168,6 +186,8 @@ void BuildMenu(platform::Scene& scene) {
     ControlsSheet* controls = MenuPages::BuildControls(*sheets);
     LoadLevelSheet* loading = MenuPages::BuildLoading(*sheets);
     ExitGameSheet* exit = MenuPages::BuildExit(*sheets);
+    ProfileSheet* profile = MenuPages::BuildProfile(*sheets);
+    SelectSaveSheet* selectSave = MenuPages::BuildSelectSave(*sheets);
 
     welcome->Garage = garage;
     welcome->GarageAnim_ = paths.welcomeToGarage;
@@ -179,6 +199,7 @@ void BuildMenu(platform::Scene& scene) {
     garage->PrevAnim_ = paths.welcomeToGarage;
     garage->VehicleSpawnLocation = set.vehicleSpot;
     LinkGarage(*garage, *vehicles, *powertrain, *paints, *wheels, *accessories, *accessory, paths);
+    LinkProfile(*welcome, *profile, *selectSave, *garage, paths);
     options->PrevSheet = welcome;
     options->PrevAnim_ = paths.welcomeToOptions;
     controls->PrevSheet = welcome;

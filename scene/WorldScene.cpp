@@ -21,13 +21,16 @@
 #include "platform/ui/TransformTween.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSystem.h"
+#include "publisher/PublisherPrefabs.h"
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
 #include "scene/DrivingLevels.h"
 #include "scene/MinimapHud.h"
 #include "scene/PerformanceStats.h"
 #include "scene/Sheet_913_manager.h"
+#include "scene/TrafficScene.h"
 #include "scene/WorldTextsAndEffects.h"
+#include "traffic/templates/TrafficCarTemplates.h"
 #include "traffic/templates/NPCPrefabs.h"
 #include "traffic/templates/PropPrefabs.h"
 #include "ui/KVNotification.h"
@@ -69,7 +72,8 @@ platform::Camera* BuildCamera(platform::Scene& scene) {
     top->ZoomAmount = 8;
     top->MaxSpeed = 20;
     top->SetEnabled(false);
-    eye->AddComponent<LODcam>();
+    // Traffic cars come and go past this distance, unseen.
+    eye->AddComponent<LODcam>()->lodDistances[TrafficCarTemplates::kTrafficLayer] = TrafficSceneValues::kViewDistance;
     // Image effects, on at the highest graphics quality only.
     auto* effects = eye->AddComponent<EffectController>();
     effects->Glow = eye->AddComponent<platform::GlowEffect>();
@@ -80,6 +84,7 @@ platform::Camera* BuildCamera(platform::Scene& scene) {
 }
 
 void BuildWorld(platform::Scene& scene) {
+    PublisherPrefabs::AddTo(scene);
     platform::Runtime& runtime = platform::Runtime::Current();
     // The toolkit joins the frame loop with the first scene that has a HUD.
     if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
@@ -140,6 +145,7 @@ void BuildWorld(platform::Scene& scene) {
     manager->MainCamera = camera;
     manager->Notification = hud.notification;
     manager->spawnPointObj = start;
+    manager->TrafficLevel = kTrafficSceneName;
     manager->LightCargoPrefab = CargoTemplates::LightCargo();
     for (InputMode mode : {InputMode::eAxis, InputMode::eButtons, InputMode::eTilt, InputMode::eWheel})
         manager->PlayerInputs.emplace_back(inputs.ForMode(mode));

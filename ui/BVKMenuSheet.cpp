@@ -16,20 +16,6 @@
 #include "ui/MenuSheetManager.h"
 #include "ui/WelcomeSheet.h"
 
-bool BVKMenuSheet::Busy() const {
-    MenuSheetManager* manager = _manager.Get();
-    return !manager || manager->Switching();
-}
-
-void BVKMenuSheet::Toast(const std::string& text, bool queue) const {
-    MenuSheetManager* manager = _manager.Get();
-    if (KVNotification* bar = manager ? manager->Notification.Get() : nullptr) bar->Add(text, queue);
-}
-
-void BVKMenuSheet::WriteSave() const {
-    if (_local) _local->Save(_data.Get());
-}
-
 void BVKMenuSheet::ActivateSheet() {
     MenuSheet::ActivateSheet();
     if (!WelcomeSheet::gbFirstTime) UpdateFunds();

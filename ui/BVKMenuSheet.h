@@ -36,14 +36,6 @@ public:
     void DoBuyAd();
     void OnBuyAdCompleted(const APIResponse& response);
 
-protected:
-    // A switch is under way: the page's buttons wait for it to end.
-    bool Busy() const;
-    // The toast bar of the menu, or nullptr.
-    void Toast(const std::string& text, bool queue = true) const;
-    // Writes the whole save.
-    void WriteSave() const;
-
 private:
     platform::Ref<BVKMenuSheet> _returnSheet;
     bool _snapcamera = false;

@@ -2,10 +2,26 @@
 
 #include "data/APIManager.h"
 #include "data/GameDataProperties.h"
+#include "data/LocalPlayer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/paths/PathAnimator.h"
 #include "scene/Sheet_913_manager.h"
+#include "ui/KVNotification.h"
 #include "ui/MenuSheetManager.h"
+
+bool MenuSheet::Busy() const {
+    MenuSheetManager* manager = _manager.Get();
+    return !manager || manager->Switching();
+}
+
+void MenuSheet::Toast(const std::string& text, bool queue) const {
+    MenuSheetManager* manager = _manager.Get();
+    if (KVNotification* bar = manager ? manager->Notification.Get() : nullptr) bar->Add(text, queue);
+}
+
+void MenuSheet::WriteSave() const {
+    if (_local) _local->Save(_data.Get());
+}
 
 void MenuSheet::OnCreated() {
     _manager = Object()->GetComponentInParent<MenuSheetManager>();

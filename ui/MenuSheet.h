@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -45,6 +46,13 @@ public:
     void OnCreated() override;
 
 protected:
+    // A switch is under way: the page's buttons wait for it to end.
+    bool Busy() const;
+    // Shows a toast on the menu's bar: queued, or replacing what is shown and waiting.
+    void Toast(const std::string& text, bool queue = true) const;
+    // Writes the whole save.
+    void WriteSave() const;
+
     platform::Ref<MenuSheetManager> _manager;
     LocalPlayer* _local = nullptr;
     platform::Ref<APIManager> _api;

@@ -1,6 +1,7 @@
 #include "ui/OptionsSheet.h"
 
 #include "data/LocalPlayer.h"
+#include "data/QualityLevels.h"
 #include "data/GameDataProperties.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiSlider.h"
@@ -29,11 +30,6 @@ void OptionsSheet::ActivateSheet() {
     if (platform::UiToggle* t = Traffic.Get()) OptionToggles::Colour(*t, SelectedColor, DeSelectedColor);
 }
 
-void OptionsSheet::Toast(const std::string& text) const {
-    MenuSheetManager* manager = _manager.Get();
-    if (KVNotification* bar = manager ? manager->Notification.Get() : nullptr) bar->Add(text, false);
-}
-
 platform::UiToggle* OptionsSheet::ChangedToggle() {
     platform::UiToggle* toggle = platform::UiToggle::Current();
     if (!_sheetVisible || !toggle || !_local) return nullptr;
@@ -45,7 +41,7 @@ void OptionsSheet::Choose(const std::function<void(int)>& store) {
     platform::UiToggle* toggle = ChangedToggle();
     if (!toggle || !toggle->Value()) return;
     store(OptionToggles::Value(*toggle));
-    Toast(OptionToggles::Name(*toggle));
+    Toast(OptionToggles::Name(*toggle), false);
     _changed = true;
 }
 
@@ -66,7 +62,7 @@ void OptionsSheet::OnTrafficChanged() {
     if (!toggle) return;
     _changed = true;
     _local->Traffic = !toggle->Value();
-    Toast(_local->Traffic ? "Traffic 'On'" : "Traffic 'Off'");
+    Toast(_local->Traffic ? "Traffic 'On'" : "Traffic 'Off'", false);
 }
 
 void OptionsSheet::OnMusicVolumeChanged() {
@@ -91,7 +87,7 @@ void OptionsSheet::OnPrevButton() {
     MenuSheet::OnPrevButton();
     if (!_changed || !_local) return;
     if (_local->GameQuality != _quality) {
-        PlayerSettings::ApplyQuality(_local->GameQuality);
+        ApplyQualityLevel(_local->GameQuality);
         _quality = _local->GameQuality;
     }
     _local->Save(_data.Get());

@@ -45,7 +45,6 @@ private:
     platform::UiToggle* ChangedToggle();
     // A choice toggle switched on: its value stored, its name shown.
     void Choose(const std::function<void(int)>& store);
-    void Toast(const std::string& text) const;
 
     bool _changed = false;
     BVKQuality _quality = BVKQuality::eAuto;

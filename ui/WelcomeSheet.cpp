@@ -9,6 +9,8 @@
 #include "data/GameDataProperties.h"
 #include "data/KVTools.h"
 #include "data/LocalPlayer.h"
+#include "data/ServerAnswers.h"
+#include "data/ServerRequests.h"
 #include "data/VehicleProperties.h"
 #include "platform/core/SceneObject.h"
 #include "platform/log/Log.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/UiAudio.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
+#include "publisher/StaticInterop.h"
 #include "scene/BVKGlobals.h"
 #include "scene/Sheet_913_manager.h"
 #include "scene/WorldScene.h"
@@ -24,7 +27,6 @@
 #include "ui/MessageManager.h"
 #include "ui/RateUI.h"
 
-using platform::JsonType;
 using platform::JsonValue;
 
 namespace {
@@ -33,18 +35,6 @@ const platform::Color kFuelLow{1.0f, 0.85f, 0.15f, 1};
 const platform::Color kFuelCritical{1.0f, 0.25f, 0.2f, 1};
 
 float PathTime(const platform::Ref<platform::PathAnimator>& path) { return path ? path->PathTime() : 0; }
-
-// A whole number of the answer (either width), or nothing.
-std::optional<int32_t> WholeNumber(const JsonValue& v) {
-    if (v.Type() == JsonType::Int) return v.AsInt();
-    if (v.Type() == JsonType::Long) return static_cast<int32_t>(v.AsLong());
-    return std::nullopt;
-}
-
-std::optional<std::string> TextOrNone(const JsonValue& dict, const char* key) {
-    JsonValue v = dict.Get(key);
-    return v.Type() == JsonType::String ? std::optional<std::string>(v.AsString()) : std::nullopt;
-}
 }  // namespace
 
 VehicleProperties* WelcomeSheet::CurrentVehicle() const {
@@ -186,14 +176,7 @@ void WelcomeSheet::Introduce() {
     APIManager* api = _api.Get();
     if (!api || !_local) return;
     APIManager::ResetDux();
-    Profile& profile = _local->ActiveProfile();
-    JsonValue request = JsonValue::MakeDict();
-    request.Set("id", profile.ID());
-    request.Set("uniqueid", profile.UniqueId().value_or(""));
-    request.Set("device", "");
-    request.Set("description", KVTools::GetDeviceDescription());
-    request.Set("platform", static_cast<int32_t>(0));
-    Send(*api, "/introduce/", request, &WelcomeSheet::IntroduceCallback);
+    Send(*api, "/introduce/", ServerRequests::Introduce(_local->ActiveProfile()), &WelcomeSheet::IntroduceCallback);
 }
 
 void WelcomeSheet::SaveProfile(Profile& profile) {
@@ -270,48 +253,17 @@ void WelcomeSheet::IntroduceCallback(const APIResponse& response) {
         }
         return;
     }
-    if (d.Has("funds")) _local->SetFunds(KVTools::GetDictInt("funds", d));
-    if (d.Has("jobs")) _local->Jobs = KVTools::GetDictInt("jobs", d);
-    if (d.Has("fuelprice")) _local->FuelPrice = KVTools::GetDictFloat("fuelprice", d);
-    if (d.Has("advalue")) _local->AdValue = KVTools::GetDictInt("advalue", d);
-    if (auto token = TextOrNone(d, "token")) _local->Token = token;
-    if (d.Has("statserial")) profile.SetStatSerial(KVTools::GetDictInt("statserial", d));
-    if (d.Has("secure")) profile.Secure = KVTools::GetDictBool("secure", d);
-    if (auto key = TextOrNone(d, "savekey"); key && key != profile.SaveKey()) CheckServerSaveGame();
+    ServerAnswers::TakeIntroduction(d, *_local, profile);
+    if (auto key = ServerAnswers::Text(d, "savekey"); key && key != profile.SaveKey()) CheckServerSaveGame();
 
     GameDataProperties* catalogue = _data.Get();
-    bool activeChanged = false;
-    JsonValue items = d.Get("items");
-
-    if (items.IsList()) {
-        _local->ClearItems();
-        for (const JsonValue& id : items.Elements())
-            if (auto n = WholeNumber(id)) _local->AddItem(*n);
-        if (catalogue) activeChanged = catalogue->UpdateActiveItems();
-    }
-    JsonValue vehicles = d.Get("vehicles");
-    if (vehicles.IsList() && catalogue) {
-        std::optional<int32_t> first;
-        bool current = false;
-        for (const JsonValue& entry : vehicles.Elements()) {
-            auto id = WholeNumber(entry.At(0)), jobs = WholeNumber(entry.At(1)), mileage = WholeNumber(entry.At(2));
-            VehicleProperties* vp = id ? catalogue->GetVehicle(*id) : nullptr;
-            if (!vp || !jobs || !mileage) continue;
-            vp->SetOwned(true);
-            vp->SetJobs(*jobs);
-            _local->Jobs = *jobs;
-            vp->SetMileage(*mileage);
-            if (!first) first = *id;
-            current |= *id == _local->VehicleID;
-        }
-        if (first && !current) {
-            _local->VehicleID = *first;
-            if (GarageSheet* garage = Garage.Get()) garage->SpawnVehicle(*first);
-            WriteSave();
-        } else if (activeChanged) {
-            if (GarageSheet* garage = Garage.Get()) garage->ResetProperties();
-            WriteSave();
-        }
+    const bool activeChanged = ServerAnswers::TakeItems(d, *_local, catalogue);
+    const ServerAnswers::ListedVehicles listed = ServerAnswers::TakeVehicles(d, *_local, catalogue);
+    if (listed.lastJobs) _local->Jobs = *listed.lastJobs;
+    if (listed.first && !listed.current) {
+        _local->VehicleID = *listed.first;
+        if (GarageSheet* garage = Garage.Get()) garage->SpawnVehicle(*listed.first);
+        WriteSave();
     } else if (activeChanged) {
         if (GarageSheet* garage = Garage.Get()) garage->ResetProperties();
         WriteSave();
@@ -343,10 +295,7 @@ void WelcomeSheet::SaveProfileCallback(const APIResponse& response) {
     const JsonValue& d = response.Dict();
     if (response.IsResponseSuccess()) {
         profile.SetSaved(true);
-        if (d.Has("id")) profile.SetID(KVTools::GetDictInt("id", d));
-        if (auto name = TextOrNone(d, "name")) profile.SetName(name);
-        if (auto unique = TextOrNone(d, "uniqueid")) profile.SetUniqueId(unique);
-        if (auto key = TextOrNone(d, "savekey")) profile.SetSaveKey(key);
+        ServerAnswers::TakeProfile(d, profile);
         WriteSave();
         Toast("Saved", false);
     } else {
@@ -366,8 +315,8 @@ void WelcomeSheet::GetSaveCallback(const APIResponse& response) {
         return;
     }
     const JsonValue& d = response.Dict();
-    if (auto key = TextOrNone(d, "savekey")) _local->ActiveProfile().SetSaveKey(key);
-    auto save = TextOrNone(d, "save");
+    if (auto key = ServerAnswers::Text(d, "savekey")) _local->ActiveProfile().SetSaveKey(key);
+    auto save = ServerAnswers::Text(d, "save");
     if (!save || save->empty()) return;
     APIManager* api = _api.Get();
     if (!_local->LoadServerSave(d, _data.Get(), api ? api->Offset : "")) {
@@ -383,7 +332,7 @@ void WelcomeSheet::GetSaveCallback(const APIResponse& response) {
 void WelcomeSheet::RateCallback(const APIResponse& response) {
     if (!_local) return;
     if (response.IsResponseSuccess()) {
-        // The game's store page opens here once the platform layer can show one.
+        StaticInterop::CallShowDetailStorePage();
         if (response.Dict().Has("funds")) _local->SetFunds(KVTools::GetDictInt("funds", response.Dict()));
         UpdateFunds();
     } else if (response.ErrorCode() != "errRated") {

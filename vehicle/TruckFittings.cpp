@@ -11,6 +11,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "traffic/templates/TrafficCarTemplates.h"
 #include "vehicle/ReverseLights.h"
 #include "vehicle/TruckLayout.h"
 #include "vehicle/TruckParts.h"
@@ -116,6 +117,8 @@ void AddMirror(SceneObject& root, const TruckLayout& L, float side, int seed) {
     camera->SetFieldOfView(42);
     camera->SetNearClip(0.1f);
     camera->SetFarClip(TruckFittings::kMirrorViewMetres);
+    // Street traffic comes and goes past this distance, where a car is a few pixels in the glass.
+    camera->SetLayerCullDistance(TrafficCarTemplates::kTrafficLayer, TrafficCarTemplates::kMirrorViewDistance);
     camera->SetClearColor(kMirrorSky);
     // Drawn before the cameras that show the glass, in the same frame.
     camera->SetDepth(-10);

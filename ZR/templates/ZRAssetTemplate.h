@@ -9,8 +9,8 @@
 #include "platform/render/Color.h"
 
 // Which component an asset template carries: the plain asset, or one of the kinds with
-// behaviour of their own (cargo centre, fuel station, decor vehicle, street light, stop, world
-// text, effect trigger).
+// behaviour of their own (cargo centre, fuel station, decor vehicle, street light, stop,
+// seasonal tree, world text, effect trigger).
 enum class ZRAssetRole {
     Plain,
     CargoCenter,
@@ -18,6 +18,7 @@ enum class ZRAssetRole {
     Vehicle,
     StreetLight,
     CustomStop,
+    SeasonalTree,
     Text,
     EffectTrigger,
     BirdSpot,

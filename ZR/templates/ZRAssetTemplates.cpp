@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ZR/templates/ZRPropTemplates.h"
+#include "ZR/templates/ZRSeasonalTreeTemplate.h"
 #include "ZR/templates/ZRSurfaceTextures.h"
 
 using platform::Color;
@@ -202,7 +203,9 @@ std::vector<ZRAssetTemplate> BuildAll() {
     }
     {
         ZRAssetTemplate t = Make(T::kBusStop, "Bus stop", ZRAssetType::Misc, ZRAssetRole::CustomStop);
-        t.parts = {Box({0, 1.2f, -0.6f}, {3, 2.4f, 0.1f}, kGlass), Box({0, 2.5f, 0}, {3.2f, 0.1f, 1.5f}, kSteel),
+        t.parts = {Box({0, 1.2f, -0.6f}, {3, 2.4f, 0.1f}, kGlass), Box({-1.45f, 1.2f, -0.1f}, {0.1f, 2.4f, 1.0f}, kGlass),
+                   Box({0, 2.5f, 0}, {3.2f, 0.1f, 1.5f}, kSteel), Box({0.2f, 0.45f, -0.3f}, {2.0f, 0.08f, 0.45f}, kWood),
+                   Box({0.2f, 0.22f, -0.3f}, {1.8f, 0.44f, 0.2f}, kSteel),
                    Cyl({1.8f, 0, 0.6f}, 0.05f, 2.6f, kSteel, 4), Box({1.8f, 2.7f, 0.6f}, {0.5f, 0.5f, 0.05f}, kYellow)};
         all.push_back(t);
     }
@@ -234,6 +237,7 @@ std::vector<ZRAssetTemplate> BuildAll() {
         all.push_back(t);
     }
     ZRPropTemplates::AppendTo(all);
+    all.push_back(ZRSeasonalTreeTemplate::Make());
     all.push_back(CargoCentre(T::kLogisticsCentre, "Logistics centre", 6, 48, 10, Color::FromBytes(200, 205, 210)));
     all.push_back(CargoCentre(T::kFactory, "Factory", 4, 34, 12, Color::FromBytes(185, 150, 120)));
     all.push_back(CargoCentre(T::kWarehouse, "Warehouse", 5, 40, 9, Color::FromBytes(160, 175, 150)));

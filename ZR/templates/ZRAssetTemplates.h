@@ -15,7 +15,7 @@ public:
         kOffice = 116,
         kWoodFence = 120, kHedge = 121, kGuardRail = 122, kStoneWall = 123,
         kRock = 130, kBoulders = 131, kMound = 132, kHayBales = 133,
-        kStreetLight = 140, kSpeedSign = 141, kDirectionSign = 142, kBusStop = 143,
+        kStreetLight = 140, kSpeedSign = 141, kDirectionSign = 142, kBusStop = 143, kSeasonalTree = 144,
         kFuelStation = 150,
         kParkedCar = 160, kParkedVan = 161, kParkedLorry = 162,
         kWorldText = 170, kEffectTrigger = 171,

@@ -100,8 +100,12 @@ void LeftTurnsYield(ZRCellTemplate& t, const JunctionResult& j) {
         if (j.arms[oi].stop.empty()) continue;
         std::vector<int>& pri = t.waypoints[m.inner.front()].priorities;
         Append(pri, j.arms[oi].stop);
+        // Until the oncoming car going straight on is out of the box, not only into it.
         for (const B::Movement& o : j.moves)
-            if (o.from == oncoming && o.to == m.from) pri.push_back(o.inner.front());
+            if (o.from == oncoming && o.to == m.from) {
+                Append(pri, o.inner);
+                Append(pri, t.waypoints[o.inner.back()].next);
+            }
     }
 }
 
@@ -114,8 +118,9 @@ void GiveWay(ZRCellTemplate& t, const JunctionResult& j, const int lanes[4], int
             const int32_t side = kZRSideOrder[i];
             if (side == minor || side == GetOppositeDirection(minor) || lanes[i] == 0) continue;
             Append(pri, j.arms[i].stop);
+            // In the box means anywhere on the way across it, not only at its first point.
             for (const B::Movement& m : j.moves)
-                if (m.from == side) pri.push_back(m.inner.front());
+                if (m.from == side) Append(pri, m.inner);
         }
     }
 }
@@ -147,6 +152,16 @@ ZRCellTemplate TJunction(int32_t id, const char* name, ZRCellKind kind, ZRRoadSt
     return b.Finish();
 }
 
+// At a signalised cross-roads a car that gets green still waits at its stop line while cars of
+// the crossing road are in the box: those that went on the last of their green.
+void ClearTheBoxOnGreen(ZRCellTemplate& t, const JunctionResult& j) {
+    auto northSouth = [](int32_t side) { return side == ZRNorth || side == ZRSouth; };
+    for (int a = 0; a < 4; ++a)
+        for (int stop : j.arms[a].stop)
+            for (const B::Movement& m : j.moves)
+                if (northSouth(m.from) != northSouth(kZRSideOrder[a])) Append(t.waypoints[stop].priorities, m.inner);
+}
+
 // A four-way junction. With lights it runs two phases, north-south and then west-east;
 // without, the west-east road gives way to the north-south one.
 ZRCellTemplate Cross(int32_t id, const char* name, ZRRoadStyle style, int lanesEach, bool lights) {
@@ -164,6 +179,7 @@ ZRCellTemplate Cross(int32_t id, const char* name, ZRRoadStyle style, int lanesE
         for (int w : ns) t.waypoints[w].stopLine = true;
         for (int w : we) t.waypoints[w].stopLine = true;
         t.signalGroups = {ns, we};
+        ClearTheBoxOnGreen(t, j);
     } else {
         GiveWay(t, j, lanes, ZRWest);
         GiveWay(t, j, lanes, ZREast);

@@ -182,6 +182,14 @@ bool ScriptedInput::Add(int frame, const std::string& command, std::string* erro
         }
         return fail("'pad' needs connect, disconnect, axis or button, not '" + w[1] + "'");
     }
+    if (Lower(verb, "type")) {
+        // The text as written: from the first character after "type " to the end.
+        size_t start = command.find_first_not_of(" \t");
+        start = start == std::string::npos ? command.size() : start + verb.size();
+        if (start < command.size()) ++start;
+        TypeText(frame, command.substr(std::min(start, command.size())));
+        return true;
+    }
     if (Lower(verb, "quit")) {
         Push(frame, {K::Quit});
         return true;
@@ -208,6 +216,9 @@ void ScriptedInput::TouchMove(int frame, int finger, Vec2 p) {
 }
 void ScriptedInput::TouchUp(int frame, int finger) { Push(frame, {Command::Kind::TouchUp, finger}); }
 void ScriptedInput::Tilt(int frame, Vec3 a) { Push(frame, {Command::Kind::Tilt, 0, a, true}); }
+void ScriptedInput::TypeText(int frame, std::string text) {
+    Push(frame, {Command::Kind::Text, 0, Vec3(0), false, std::move(text)});
+}
 
 int ScriptedInput::LastFrame() const { return _commands.empty() ? -1 : _commands.rbegin()->first; }
 
@@ -238,6 +249,7 @@ void ScriptedInput::Pump(Input& input) {
                 input.FeedFinger(c.code, TouchPhase::Ended, _fingerAt[c.code]);
                 break;
             case K::Tilt: input.FeedSensorTilt(c.value); break;
+            case K::Text: input.FeedText(c.text); break;
             case K::PadConnect: input.FeedPadConnected(kPad, c.text); break;
             case K::PadDisconnect: input.FeedPadDisconnected(kPad); break;
             case K::PadAxis: input.FeedPadAxis(kPad, static_cast<PadAxis>(c.code), c.value.x); break;

@@ -29,6 +29,7 @@ namespace platform {
 //   61 pad axis RightTrigger 1 pad 0's axis to a value
 //   62 pad button South down   pad 0's button down / up
 //   70 pad disconnect
+//   80 type Acme Haulage       text typed (everything after "type ", spaces kept)
 //   90 quit                    asks the runtime to stop
 //
 // Programmatic use: the same commands through Add(frame, "key down Space") or the typed helpers.
@@ -52,6 +53,7 @@ public:
     void TouchMove(int frame, int finger, Vec2 position);
     void TouchUp(int frame, int finger);
     void Tilt(int frame, Vec3 acceleration);
+    void TypeText(int frame, std::string text);
 
     // The frame the next Pump plays.
     int Frame() const { return _frame; }
@@ -61,7 +63,7 @@ public:
 private:
     struct Command {
         enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp,
-                          Tilt, PadConnect, PadDisconnect, PadAxis, PadButtonDown, PadButtonUp, Quit };
+                          Tilt, Text, PadConnect, PadDisconnect, PadAxis, PadButtonDown, PadButtonUp, Quit };
         Command(Kind k, int c = 0, Vec3 v = Vec3(0), bool has = false, std::string t = {})
             : kind(k), code(c), value(v), hasValue(has), text(std::move(t)) {}
         Kind kind;

@@ -19,7 +19,7 @@ void Camera::OnEnabled() {
 }
 
 void Camera::OnDisabled() {
-    if (_registeredWith) _registeredWith->Remove(*this);
+    if (_registeredWith) _registeredWith->Pause(*this);
 }
 
 void Camera::SetLayerCullDistance(int layer, float distance) {

@@ -122,6 +122,7 @@ private:
     bool _drawShadows = true;
     ScreenCanvas _canvas;
     uint64_t _enableOrder = 0;
+    uint32_t _drawnStamp = 0;  // the renderer's frame in which it last drew
     Renderer* _registeredWith = nullptr;
 };
 

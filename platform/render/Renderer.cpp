@@ -130,6 +130,14 @@ void Renderer::Remove(Camera& c) {
     c._registeredWith = nullptr;
 }
 
+void Renderer::Pause(Camera& c) {
+    if (c._registeredWith != this) return;
+    Remove(c);
+    if (c._drawnStamp == 0) return;
+    if (std::none_of(_pausedCameras.begin(), _pausedCameras.end(), [&c](const Ref<Camera>& r) { return r.Get() == &c; }))
+        _pausedCameras.emplace_back(&c);
+}
+
 void Renderer::Add(Light& l) { Enlist(_lights, l); }
 void Renderer::Remove(Light& l) { Delist(_lights, l); }
 void Renderer::Add(LightProbe& p) { Enlist(_probes, p); }
@@ -403,14 +411,26 @@ void Renderer::DrawCameraPass(Camera& camera, bool updateVisibility) {
     camera.Canvas().Clear();
 }
 
-bool Renderer::IsSeenByAnyCamera(const Bounds& b, int layer) const {
+bool Renderer::Sees(const Camera& c, const Bounds& b, int layer) {
+    if (!c.Object() || !(c.CullingMask() & Camera::LayerBit(layer))) return false;
+    const Vec3 eye = c.Object()->GetTransform().Position();
+    float cull = layer >= 0 && layer < Camera::kLayerCount ? c.LayerCullDistances()[layer] : 0;
+    // The nearest point of the box: the parts of what stands there are culled one by one.
+    if (cull > 0 && glm::length(glm::clamp(eye, b.min, b.max) - eye) > cull) return false;
+    return Frustum(c.ViewProjection()).Intersects(b);
+}
+
+bool Renderer::IsSeenByAnyCamera(const Bounds& b, int layer) {
     if (b.IsEmpty()) return false;
-    for (const Camera* c : _cameras) {
-        if (!c->IsActiveAndEnabled() || !c->Object() || !(c->CullingMask() & Camera::LayerBit(layer))) continue;
-        float cull = layer >= 0 && layer < Camera::kLayerCount ? c->LayerCullDistances()[layer] : 0;
-        if (cull > 0 && glm::length(b.Center() - c->Object()->GetTransform().Position()) > cull) continue;
-        if (Frustum(c->ViewProjection()).Intersects(b)) return true;
-    }
+    for (const Camera* c : _cameras)
+        if (c->IsActiveAndEnabled() && Sees(*c, b, layer)) return true;
+    // Cameras off for a few frames between their turns still count.
+    std::erase_if(_pausedCameras, [this](const Ref<Camera>& r) {
+        const Camera* c = r.Get();
+        return !c || c->_registeredWith || _frameStamp - c->_drawnStamp > kRecentFrames;
+    });
+    for (const Ref<Camera>& r : _pausedCameras)
+        if (const Camera* c = r.Get(); c->Object()->ActiveInHierarchy() && Sees(*c, b, layer)) return true;
     return false;
 }
 
@@ -444,6 +464,7 @@ void Renderer::Render() {
         // An earlier camera's visibility hook may have switched this one off.
         if (c->_registeredWith != this || !c->IsActiveAndEnabled()) continue;
         ++_stats.cameras;
+        c->_drawnStamp = _frameStamp;
         DrawCameraPass(*c, true);
     }
     ApplyVisibilityChanges();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/core/RuntimeSystem.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Image.h"
@@ -88,10 +89,12 @@ public:
     // Writes the screen as PNG; false (logged) when it can't.
     bool WriteScreenshot(const std::string& path);
 
-    // Whether a world box on a layer would be drawn by a camera that draws each frame: one whose
-    // culling mask holds the layer, within that layer's cull distance and inside its view (no
+    // Whether a world box on a layer could be drawn by a camera: one that is on or drew within
+    // the last kRecentFrames (cameras that take turns, such as mirrors), whose culling mask holds
+    // the layer, with some of the box within that layer's cull distance and inside its view (no
     // occlusion test). For placing things where nobody sees them appear.
-    bool IsSeenByAnyCamera(const Bounds& worldBounds, int layer) const;
+    static constexpr uint32_t kRecentFrames = 30;
+    bool IsSeenByAnyCamera(const Bounds& worldBounds, int layer);
 
     // Draws one camera now, outside the frame loop (render-to-texture work, tests); visibility is
     // not changed, and the camera reads this frame's shadow map if one was drawn.
@@ -105,6 +108,8 @@ public:
     void Remove(MeshRenderer& r);
     void Add(Camera& c);
     void Remove(Camera& c);
+    // A camera switched off: kept in mind for a few frames in case it is only between turns.
+    void Pause(Camera& c);
     void Add(Light& l);
     void Remove(Light& l);
     void Add(LightProbe& p);
@@ -132,6 +137,7 @@ private:
     void DrawCameraPass(Camera& camera, bool updateVisibility);
     void FillPass(Camera& camera, PassData& pass) const;
     void ApplyVisibilityChanges();
+    static bool Sees(const Camera& camera, const Bounds& b, int layer);
     static void TellVisibility(MeshRenderer& r, bool visible);
 
     std::unique_ptr<RenderBackend> _backend;
@@ -147,6 +153,7 @@ private:
 
     std::vector<MeshRenderer*> _renderers;
     std::vector<Camera*> _cameras;
+    std::vector<Ref<Camera>> _pausedCameras;
     std::vector<Light*> _lights;
     std::vector<LightProbe*> _probes;
     struct PlacedProbe {

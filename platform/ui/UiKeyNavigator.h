@@ -21,8 +21,8 @@ class UiWidget;
 //
 // Only one navigator takes the keys: the one enabled last that is still active. A dialog that
 // opens over a page therefore takes them over and gives them back when it closes. Nothing
-// happens while a text input has the focus. The highlight shows from the first arrow key until
-// the mouse moves or a finger touches.
+// happens while a text input has the focus, nor in the frame its Return or Escape gives it up.
+// The highlight shows from the first arrow key until the mouse moves or a finger touches.
 class UiKeyNavigator : public Component {
 public:
     static constexpr float kSliderStep = 0.1f;
@@ -43,6 +43,9 @@ public:
     std::vector<SceneObject*> Controls() const;
     // The navigator that takes the keys now, or nullptr.
     static UiKeyNavigator* Active();
+    // Escape is a navigator's: the one taking the keys has back callbacks, or one ran them in
+    // this frame (after which another navigator may be taking the keys).
+    static bool EscapeTaken();
     // Something else of the game that may hold the keyboard (its dialogs); while it answers
     // true no navigator acts.
     static void SetKeyboardElsewhere(bool (*taken)());

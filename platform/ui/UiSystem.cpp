@@ -132,6 +132,7 @@ void UiSystem::BeginFrame() {
     for (auto it = _fingers.begin(); it != _fingers.end();)
         it = it->second.endedThisFrame ? _fingers.erase(it) : std::next(it);
     _pointerOverUi = false;
+    _textInputHadKeys = false;
     if (!_inputEnabled) return;
     HandleTouches();
     HandleKeyboard();
@@ -198,6 +199,7 @@ void UiSystem::HandleTouches() {
 
 void UiSystem::HandleKeyboard() {
     UiTextInput* focused = Focused();
+    _textInputHadKeys = focused != nullptr;
     if (!focused) return;
     if (!focused->IsActiveAndEnabled()) {
         SetFocus(nullptr);
@@ -209,7 +211,8 @@ void UiSystem::HandleKeyboard() {
     if (input->KeyPressed(Key::Backspace)) focused->DeleteBack();
     if (input->KeyPressed(Key::Return)) {
         focused->Submit();
-        SetFocus(nullptr);
+        // A submit handler may have given the focus to the next field.
+        if (Focused() == focused) SetFocus(nullptr);
     } else if (input->KeyPressed(Key::Escape)) {
         SetFocus(nullptr);
     }

@@ -54,6 +54,9 @@ public:
 
     UiTextInput* Focused() const;
     void SetFocus(UiTextInput* input);
+    // A text input had the keyboard at the start of this frame: its Return or Escape is not
+    // also a key for the page.
+    bool TextInputHadKeys() const { return _textInputHadKeys; }
 
     void SetInputEnabled(bool enabled) { _inputEnabled = enabled; }
     const UiStats& Stats() const { return _stats; }
@@ -81,6 +84,7 @@ private:
     std::map<int, Finger> _fingers;
     Ref<SceneObject> _focused;
     bool _pointerOverUi = false;
+    bool _textInputHadKeys = false;
     bool _inputEnabled = true;
     Vec2 _lastScreenSize{0};
     UiStats _stats;

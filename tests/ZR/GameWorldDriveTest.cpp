@@ -6,14 +6,13 @@
 #include "ZR/ZRDestinationTable.h"
 #include "ZR/ZRManager.h"
 #include "ZR/ZRStreamingFocus.h"
-#include "ZR/templates/ZRAssetPrefabs.h"
-#include "ZR/templates/ZRCellPrefabs.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/random/Random.h"
 #include "traffic/TrafficWalkGuard.h"
 #include "traffic/TrafficWaypoint.h"
 #include "support/EmptyScene.h"
+#include "support/GameWorld.h"
 
 using namespace platform;
 
@@ -24,13 +23,7 @@ class GameWorldDriveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Scene* scene = &StartEmptyScene(runtime, "World");
-        SceneObject* o = scene->CreateObject("_ZRManager_");
-        o->SetActive(false);
-        manager = o->AddComponent<ZRManager>();
-        manager->CellPrefabs = ZRCellPrefabs::All();
-        manager->Assets = ZRAssetPrefabs::All();
-        manager->LoadMap = true;
-        o->SetActive(true);
+        manager = AddGameWorld(*scene);
         runtime.Step(1.0f / 30);
         focus = scene->CreateObject("truck");
         ZRStreamingFocus::Set(focus);

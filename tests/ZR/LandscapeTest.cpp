@@ -10,15 +10,14 @@
 #include "ZR/ZRManager.h"
 #include "ZR/ZRMapReader.h"
 #include "ZR/ZRStreamingFocus.h"
-#include "ZR/templates/ZRAssetPrefabs.h"
 #include "ZR/templates/ZRCellGeometry.h"
-#include "ZR/templates/ZRCellPrefabs.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RayHit.h"
 #include "support/EmptyScene.h"
+#include "support/GameWorld.h"
 
 using namespace platform;
 
@@ -30,13 +29,7 @@ protected:
     void SetUp() override {
         Scene* scene = &StartEmptyScene(runtime, "World");
         PhysicsWorld::Require(runtime);
-        SceneObject* o = scene->CreateObject("_ZRManager_");
-        o->SetActive(false);
-        manager = o->AddComponent<ZRManager>();
-        manager->CellPrefabs = ZRCellPrefabs::All();
-        manager->Assets = ZRAssetPrefabs::All();
-        manager->LoadMap = true;
-        o->SetActive(true);
+        manager = AddGameWorld(*scene);
         land = scene->CreateObject("Landscape")->AddComponent<ZRLandscape>();
         focus = scene->CreateObject("truck");
         ZRStreamingFocus::Set(focus);

@@ -13,6 +13,7 @@
 #include "ZR/ZRMapReader.h"
 #include "ZR/templates/ZRAssetTemplates.h"
 #include "ZR/templates/ZRCellTemplates.h"
+#include "platform/json/Json.h"
 
 namespace {
 
@@ -312,4 +313,40 @@ TEST_F(MapContentTest, VehiclesStandWherePeopleStopAndTownsDiffer) {
     for (auto [id, n] : houses) total += n, most = std::max(most, n);
     EXPECT_GE(houses.size(), 12u);
     EXPECT_LT(most * 5, total) << "no house is one in five";
+}
+
+// Bus stops stand on both sides of town streets just beyond the pavement, their open front to
+// the road; each seasonal tree stands on a corner of a town junction, off its roads.
+TEST_F(MapContentTest, StopsFaceTheirStreetAndTreesStandAtTownJunctions) {
+    int stops[2] = {0, 0}, trees = 0;
+    for (const auto& e : map->cells.Entries()) {
+        const ZRCellTemplate* t = TemplateOf(*e.data);
+        for (const ZRAssetData& a : e.data->assets) {
+            SCOPED_TRACE(e.key);
+            const float yaw = static_cast<float>(a.rot) * platform::kDegToRad;
+            const platform::Vec3 at(static_cast<float>(a.pos0), 0, static_cast<float>(a.pos1)),
+                facing(std::sin(yaw), 0, std::cos(yaw));
+            if (a.prefabid == ZRAssetTemplates::kBusStop) {
+                ASSERT_TRUE(t->kind == ZRCellKind::Straight && t->style == ZRRoadStyle::Town);
+                ASSERT_TRUE(a.custom && a.custom->IsList() && a.custom->Size() == 1);
+                ++stops[platform::JsonWrite(*a.custom) == "[1]"];
+                // Across the road: z for a road running north-south (along x), x otherwise.
+                const bool alongX = (t->exits & ZRNorth) != 0;
+                const float across = alongX ? at.z : at.x;
+                EXPECT_GT(std::abs(across), 6.25f) << "behind the pavement";
+                EXPECT_LT(std::abs(across), 9.0f);
+                const platform::Vec3 toRoad = alongX ? platform::Vec3(0, 0, -across) : platform::Vec3(-across, 0, 0);
+                EXPECT_GT(glm::dot(facing, glm::normalize(toRoad)), 0.99f) << "open to the road";
+            }
+            if (a.prefabid == ZRAssetTemplates::kSeasonalTree) {
+                ++trees;
+                EXPECT_EQ(t->style, ZRRoadStyle::Town);
+                EXPECT_TRUE(t->kind == ZRCellKind::Cross || t->kind == ZRCellKind::TJunction || t->kind == ZRCellKind::Roundabout);
+                EXPECT_GT(std::min(std::abs(at.x), std::abs(at.z)), 12.0f) << "on a corner, off the roads";
+            }
+        }
+    }
+    EXPECT_GT(stops[0], 0);
+    EXPECT_GT(stops[1], 0);
+    EXPECT_GE(trees, 2);
 }

@@ -317,6 +317,8 @@ TEST_F(DrivingScene, ReachedRouteTargetsMoveTheRouteOn) {
 // tracker reports each new cell once and only after it finished loading, and the truck stays on
 // the ground all the way.
 TEST_F(DrivingScene, AMinuteOfDrivingCrossesCellsThatReportOnceLoaded) {
+    // The scripted driver keeps to its lane whatever is on it: no street traffic.
+    LocalPlayer::Instance().Traffic = false;
     Start();
     VehicleInputManager* truck = WaitForTruck();
     ASSERT_TRUE(truck);

@@ -181,3 +181,15 @@ TEST(ScriptedInputParseTest, BadLinesAreReportedWithTheirNumber) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(ScriptedInputTest, TypedTextArrivesOnItsFrameWithItsSpaces) {
+    Input& in = Start("1 type Acme  Haulage 7\n");
+    Frame();
+    EXPECT_EQ(in.TextTyped(), "");
+    Frame();
+    EXPECT_EQ(in.TextTyped(), "Acme  Haulage 7");
+    Frame();
+    EXPECT_EQ(in.TextTyped(), "");
+}
+}  // namespace

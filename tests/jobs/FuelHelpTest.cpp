@@ -10,6 +10,7 @@
 #include "ZR/ZRFuelStation.h"
 #include "ZR/ZRVehicle.h"
 #include "ZR/ZRXmasTree.h"
+#include "ZR/templates/ZRAssetTemplates.h"
 #include "platform/core/FrameTime.h"
 #include "platform/json/Json.h"
 #include "platform/render/Material.h"
@@ -237,6 +238,62 @@ TEST(SimpleAssetsTest, MapDataIsReadAndWrittenBack) {
         if (seen.empty() || seen.back() != tree->Current()) seen.push_back(tree->Current());
     }
     EXPECT_EQ(seen, (std::vector<int32_t>{0, 1, 2, 0, 1}));
+}
+
+// The map's seasonal trees and stops, made live by the world manager in a drive: a stop reads its
+// side from its cell's record (also when the pool hands back a stop of the other side), and a
+// tree's bulbs step through their colours.
+TEST_F(JobDrive, SeasonalTreesAndStopsOfTheMapTakeTheirDataInADrive) {
+    Start(3);
+    ZRManager* zr = ZRManager::Instance();
+    auto far = [&](const std::string& key) {
+        int32_t x = 0, y = 0;
+        ZRParseCellKey(key, x, y);
+        return std::abs(x - PlayerCell()->X()) + std::abs(y - PlayerCell()->Y()) > 4;
+    };
+    // Cells of the map well away from the truck with a tree, a stop on side 1 and one on side 0.
+    std::string treeKey, stopKeys[2];
+    for (const auto& e : zr->Cells().Entries()) {
+        if (!far(e.key)) continue;
+        for (const ZRAssetData& a : e.data->assets) {
+            if (a.prefabid == ZRAssetTemplates::kSeasonalTree && treeKey.empty()) treeKey = e.key;
+            if (a.prefabid != ZRAssetTemplates::kBusStop || !a.custom) continue;
+            std::string& key = stopKeys[platform::JsonWrite(*a.custom) == "[1]" ? 1 : 0];
+            if (key.empty()) key = e.key;
+        }
+    }
+    ASSERT_FALSE(treeKey.empty() || stopKeys[0].empty() || stopKeys[1].empty()) << "the map has trees and stops of both sides";
+    // Made live as the minimap does, only drawn: a cell this far from the truck would release
+    // itself at its first streaming step. Its assets are placed and read their data all the same.
+    auto makeLive = [&](const std::string& key) {
+        int32_t x = 0, y = 0;
+        ZRParseCellKey(key, x, y);
+        zr->SetRenderOnly(true);
+        ZRCell* cell = zr->GetCell(x, y, 0, -1, ZREast, nullptr);
+        zr->SetRenderOnly(false);
+        return cell;
+    };
+    for (int side : {1, 0}) {
+        ZRCell* cell = makeLive(stopKeys[side]);
+        ASSERT_NE(cell, nullptr);
+        std::vector<ZRCustomStop*> stops = cell->Object()->GetComponentsInChildren<ZRCustomStop>();
+        ASSERT_EQ(stops.size(), 1u) << stopKeys[side];
+        EXPECT_EQ(stops[0]->OppositeSide, side == 1) << stopKeys[side];
+        zr->ReleaseCell(cell);
+    }
+    ZRCell* cell = makeLive(treeKey);
+    ASSERT_NE(cell, nullptr);
+    std::vector<ZRXmasTree*> trees = cell->Object()->GetComponentsInChildren<ZRXmasTree>();
+    ASSERT_EQ(trees.size(), 1u);
+    ZRXmasTree* tree = trees[0];
+    ASSERT_NE(tree->LightsRenderer.Get(), nullptr);
+    ASSERT_GE(tree->Mats.size(), 2u);
+    auto shown = [&] { return tree->LightsRenderer->Materials().at(static_cast<size_t>(tree->MaterialSlot)); };
+    EXPECT_EQ(shown(), tree->Mats[0]) << "the first colour from the start";
+    Seconds(1.5f);
+    EXPECT_EQ(tree->Current(), 1);
+    EXPECT_EQ(shown(), tree->Mats[1]);
+    zr->ReleaseCell(cell);
 }
 
 TEST(BuyFuelAmountsTest, ShortestDecimalsWithHalvesToEven) {

@@ -67,6 +67,8 @@ protected:
         player.RealGameplay = true;
         player.VehicleID = vehicleId;
         player.Spawn = "";
+        // The scripted driver keeps to its lane whatever is on it: no street traffic.
+        player.Traffic = false;
         runtime = std::make_unique<Runtime>();
         store = &runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(storePath));
         if (withPixels) {

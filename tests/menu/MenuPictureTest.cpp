@@ -119,6 +119,19 @@ TEST_F(MenuScene, TheWelcomeAndOptionsPagesOnScreen) {
     ExpectAPicture(*picture);
 }
 
+TEST_F(MenuScene, TheCompanyPageOnScreen) {
+    Open(true);
+    Click("Company");
+    Seconds(2.2f);
+    std::vector<Shown> company = TextsOf(*Active()->Objs.front());
+    for (const char* text : {"COMPANY", "Company name", "Cargo Company Inc.", "none", "SAVE", "BACK"})
+        EXPECT_TRUE(Has(company, text)) << text;
+    ExpectReadable(company);
+    auto picture = renderer->Capture();
+    ASSERT_TRUE(picture);
+    ExpectAPicture(*picture);
+}
+
 TEST_F(MenuScene, EveryPageIsReadableAt1280x720) {
     Open();
     LocalPlayer::Instance().Jobs = 3;

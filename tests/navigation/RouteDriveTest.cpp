@@ -38,6 +38,8 @@ class RouteDrive : public DrivingScene {
 protected:
     void SetUp() override {
         DrivingScene::SetUp();
+        // The scripted driver keeps to its lane whatever is on it: no street traffic.
+        LocalPlayer::Instance().Traffic = false;
         Start();
         truck = WaitForTruck();
         ASSERT_TRUE(truck);

@@ -124,8 +124,16 @@ TEST_F(VisibilityTest, ABoxIsSeenWhereARendererThereWouldBeDrawn) {
     camera->SetCullingMask(Camera::kEverything & ~Camera::LayerBit(8));
     EXPECT_FALSE(renderer->IsSeenByAnyCamera(ahead, 8));
     camera->SetCullingMask(Camera::kEverything);
+    // A camera that takes turns (on one frame, off the next) still counts while off...
     camera->SetEnabled(false);
+    EXPECT_TRUE(renderer->IsSeenByAnyCamera(ahead, 8));
+    // ...but not once it has been off for a while.
+    runtime.StepFrames(static_cast<int>(Renderer::kRecentFrames) + 1);
     EXPECT_FALSE(renderer->IsSeenByAnyCamera(ahead, 8));
+    // Near part of a long box within the cull distance counts, even with its centre past it.
+    camera->SetEnabled(true);
+    runtime.StepFrames(1);
+    EXPECT_TRUE(renderer->IsSeenByAnyCamera(Bounds(Vec3(-1, -1, 15), Vec3(1, 1, 45)), 9));
 }
 
 TEST_F(VisibilityTest, MainCameraIsTheMarkedOneElseTheLowestDepthScreenCamera) {

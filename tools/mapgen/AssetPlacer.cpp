@@ -291,12 +291,17 @@ float HouseRadius(int32_t id) {
     }
 }
 
+// A dice of a cell's own for one kind of thing, so adding it moves nothing else of the cell.
+Rng CellDice(const AssetPlacer::CellContext& ctx, uint64_t seed, uint64_t kind) {
+    return Rng(Rng::Mix(seed ^ kind, (static_cast<uint64_t>(static_cast<uint32_t>(ctx.x)) << 32) | static_cast<uint32_t>(ctx.y)));
+}
+
 // Parked and decor vehicles where people stop: a row of cars and vans at the end of a cargo
 // yard, cars at the pumps of a fuel station and a van by its shop, cars along town streets. A
 // dice of their own, so the other things of the cell stay where they were.
 void ParkedVehicles(const AssetPlacer::CellContext& ctx, CellPlan& plan, uint64_t seed) {
     const ZRCellTemplate& t = plan.Template();
-    Rng dice(Rng::Mix(seed ^ 0xCA125u, (static_cast<uint64_t>(static_cast<uint32_t>(ctx.x)) << 32) | static_cast<uint32_t>(ctx.y)));
+    Rng dice = CellDice(ctx, seed, 0xCA125u);
     auto paint = [&] { return List({dice.Range(0, 4)}); };
     const float yaw = t.siteYaw * platform::kDegToRad;
     // The site's own frame: along its length, and toward the road.
@@ -326,6 +331,39 @@ void ParkedVehicles(const AssetPlacer::CellContext& ctx, CellPlan& plan, uint64_
             }
     }
 }
+// Now and then a bus stop on a town street: a shelter just behind the pavement in the middle of
+// the cell, its open front to the road. Its side is 0 when it serves the traffic driving north or
+// west (the stop on that traffic's right), 1 when it serves the other way.
+void BusStop(const AssetPlacer::CellContext& ctx, CellPlan& plan, uint64_t seed) {
+    using B = ZRCellTemplateBuilder;
+    const ZRCellTemplate& t = plan.Template();
+    if (t.kind != ZRCellKind::Straight) return;
+    Rng dice = CellDice(ctx, seed, 0x5709u);
+    if (!dice.Chance(0.35)) return;
+    const int32_t side = (t.exits & ZRNorth) ? ZRNorth : ZRWest;
+    const Vec3 axis = -B::Inward(side), across = B::RightOf(axis);
+    const int opposite = dice.Range(0, 1);
+    const float s = opposite ? -1.0f : 1.0f;
+    const float behindPavement = B::HalfWidth(1) + B::kPavementWidth + 0.8f;
+    for (float along : {0.0f, -8.0f, 8.0f}) {
+        const Vec3 p = axis * along + across * (s * behindPavement);
+        if (!plan.Free(p, 1.6f, -0.9f)) continue;
+        plan.Add(A::kBusStop, p, B::YawOf(across * -s), 1.6f).custom = List({opposite});
+        return;
+    }
+}
+
+// The town's seasonal tree on a corner of its main junction, clear of the roads and the lights.
+void SeasonalTree(CellPlan& plan) {
+    for (float corner : {22.0f, 28.0f, 36.0f, 42.0f})
+        for (const Vec3 dir : {Vec3(1, 0, 1), Vec3(-1, 0, 1), Vec3(-1, 0, -1), Vec3(1, 0, -1)}) {
+            const Vec3 p = dir * corner;
+            if (!plan.Free(p, 3.0f, 1.5f)) continue;
+            plan.Add(A::kSeasonalTree, p, plan.FacingRoad(p), 3.0f);
+            return;
+        }
+}
+
 const int32_t kTrees[] = {A::kPine, A::kPine, A::kOak, A::kBirch, A::kBush};
 
 }  // namespace
@@ -366,22 +404,19 @@ void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
     const int lanes = MainLanes(t);
     if (town) {
         SpawnStreetPedestrians(t, plan);
-        // Street lights and a bus stop along the road, houses behind the pavement.
+        // Street lights and bus stops along the road, houses behind the pavement.
         const float lateral = ZRCellTemplateBuilder::HalfWidth(1) + 2.8f;
         // Lights stand just off the pavement, never on a lay-by or another surface.
         for (const auto& [p, yaw] : Roadside(t, lateral, {-27, 27}))
             if (plan.Free(p, 0.5f, -0.4f)) plan.Add(A::kStreetLight, p, yaw, 0.5f);
-        if (t.kind == ZRCellKind::Straight && rng.Chance(0.25)) {
-            auto spots = Roadside(t, lateral + 0.5f, {0});
-            if (!spots.empty() && plan.Free(spots[0].first, 1.6f, 0.5f))
-                plan.Add(A::kBusStop, spots[0].first, spots[0].second, 1.6f).custom = List({rng.Range(0, 1)});
-        }
+        BusStop(ctx, plan, _seed);
         if (IsJunction(t.kind))
             for (const Vec3& p : {Vec3(14, 0, 14), Vec3(30, 0, 30)})
                 if (plan.Free(p, 0.5f, 0.5f)) {
                     plan.Add(A::kStreetLight, p, 225, 0.5f);
                     break;
                 }
+        if (ctx.townCentre) SeasonalTree(plan);
         const int32_t* houses = TownHouses(ctx.townStyle);
         for (int i = 0; i < 8; ++i) {
             int32_t id = houses[rng.Range(0, 5)];

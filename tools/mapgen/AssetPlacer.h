@@ -8,8 +8,8 @@
 #include "ZR/templates/ZRCellTemplate.h"
 
 // Places the assets and pedestrian targets of one cell: the cargo centre or fuel station of a
-// site, houses and street lights in towns, trees, farms and rocks in the country, signs by the
-// highways. Positions avoid the template's road surfaces and each other; the choice depends only
+// site, houses, street lights and bus stops in towns and a seasonal tree at each town's main
+// junction, trees, farms and rocks in the country, signs by the highways. Positions avoid the template's road surfaces and each other; the choice depends only
 // on the map's seed and the cell's position.
 class AssetPlacer {
 public:
@@ -18,6 +18,7 @@ public:
         const ZRCellTemplate* tmpl = nullptr;
         std::string townName;                     // empty outside towns
         std::string townStyle;
+        bool townCentre = false;                  // the town's main junction
         const MapDescription::Cargo* cargo = nullptr;
     };
 

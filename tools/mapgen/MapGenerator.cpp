@@ -6,6 +6,7 @@
 #include "AssetPlacer.h"
 #include "Rng.h"
 #include "JunctionSignals.h"
+#include "TownCentres.h"
 #include "ZR/ZRCellKey.h"
 #include "ZR/templates/ZRCellTemplates.h"
 
@@ -239,6 +240,7 @@ void MapGenerator::WriteRecords() {
     for (auto& [key, cell] : _grid) keys.push_back(key);
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
     AssetPlacer placer(_d.seed);
+    const std::set<Key> townCentres = TownCentres(_grid);
     for (const Key& key : keys) {
         const GridCell& cell = _grid[key];
         const ZRCellTemplate& t = *ZRCellTemplates::Find(cell.templateId);
@@ -250,6 +252,7 @@ void MapGenerator::WriteRecords() {
         ctx.tmpl = &t;
         ctx.townName = cell.town ? cell.town->name : std::string();
         ctx.townStyle = cell.town ? cell.town->style : std::string();
+        ctx.townCentre = townCentres.count(key) > 0;
         if (cell.feature == Feature::Cargo) ctx.cargo = &_d.cargo[cell.featureIndex];
         placer.Place(ctx, record);
 

@@ -22,6 +22,8 @@ class MenuSheet;
 class OptionsSheet;
 class PaintsSheet;
 class PowertrainSheet;
+class ProfileSheet;
+class SelectSaveSheet;
 class VehiclesSheet;
 class WelcomeSheet;
 class WheelsSheet;
@@ -43,6 +45,9 @@ WheelsSheet* BuildWheels(platform::SceneObject& sheets);
 AccessoriesSheet* BuildAccessories(platform::SceneObject& sheets);
 AccessorySheet* BuildAccessory(platform::SceneObject& sheets);
 LoadLevelSheet* BuildLoading(platform::SceneObject& sheets);
+// The company page and the choice between the server's saved game and this device's.
+ProfileSheet* BuildProfile(platform::SceneObject& sheets);
+SelectSaveSheet* BuildSelectSave(platform::SceneObject& sheets);
 ExitGameSheet* BuildExit(platform::SceneObject& sheets);
 // The level-select panel over the welcome page.
 LevelControl* BuildLevelSelect(WelcomeSheet& welcome);
