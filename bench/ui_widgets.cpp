@@ -27,6 +27,19 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
+// A renderer (offscreen GL, or null where there is none), input without a device and the toolkit.
+UiSystem& ProvideServices(Runtime& runtime, bool offscreen) {
+    std::unique_ptr<Renderer> renderer;
+    if (offscreen) {
+        std::string error;
+        renderer = RendererFactory::Offscreen(kWidth, kHeight, error);
+    }
+    if (!renderer) renderer = RendererFactory::Null(kWidth, kHeight);
+    runtime.Provide<Renderer>(std::move(renderer));
+    runtime.Provide<Input>(std::make_unique<Input>(std::make_unique<NullInputBackend>()));
+    return runtime.Provide<UiSystem>(std::make_unique<UiSystem>());
+}
+
 // A shop screen: a scrolling list of 60 entries (face, icon and name: 180 widgets) and a panel
 // of 60 toggles (face and checkmark: 120 widgets), with a finger dragging over the list.
 struct Screen {
@@ -35,15 +48,8 @@ struct Screen {
     UiSystem* ui = nullptr;
 
     explicit Screen(bool offscreen) {
-        std::unique_ptr<Renderer> renderer;
-        if (offscreen) {
-            std::string error;
-            renderer = RendererFactory::Offscreen(kWidth, kHeight, error);
-        }
-        if (!renderer) renderer = RendererFactory::Null(kWidth, kHeight);
-        runtime.Provide<Renderer>(std::move(renderer));
-        input = &runtime.Provide<Input>(std::make_unique<Input>(std::make_unique<NullInputBackend>()));
-        ui = &runtime.Provide<UiSystem>(std::make_unique<UiSystem>());
+        ui = &ProvideServices(runtime, offscreen);
+        input = runtime.Get<Input>();
         runtime.Scenes().Register("Shop", [](Scene& scene) { Build(scene); });
         runtime.Scenes().Load("Shop");
         runtime.StepFrames(3);
@@ -101,15 +107,7 @@ struct LongList {
     int refills = 0;
 
     explicit LongList(bool offscreen) {
-        std::unique_ptr<Renderer> renderer;
-        if (offscreen) {
-            std::string error;
-            renderer = RendererFactory::Offscreen(kWidth, kHeight, error);
-        }
-        if (!renderer) renderer = RendererFactory::Null(kWidth, kHeight);
-        runtime.Provide<Renderer>(std::move(renderer));
-        runtime.Provide<Input>(std::make_unique<Input>(std::make_unique<NullInputBackend>()));
-        runtime.Provide<UiSystem>(std::make_unique<UiSystem>());
+        ProvideServices(runtime, offscreen);
         runtime.Scenes().Register("List", [this](Scene& scene) { Build(scene); });
         runtime.Scenes().Load("List");
         runtime.StepFrames(3);

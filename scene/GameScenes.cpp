@@ -2,12 +2,14 @@
 
 #include "data/SaveSettings.h"
 #include "platform/core/Runtime.h"
+#include "publisher/PublisherSettings.h"
 #include "scene/IntroScene.h"
 #include "scene/LevelLoaderScene.h"
 #include "scene/MenuScene.h"
 #include "scene/SaveStressScene.h"
 #include "scene/StreamingTestScene.h"
 #include "scene/TrafficScene.h"
+#include "scene/TrafficTrackScene.h"
 #include "scene/WorldScene.h"
 
 void RegisterGameScenes(platform::Runtime& runtime) {
@@ -17,12 +19,14 @@ void RegisterGameScenes(platform::Runtime& runtime) {
     RegisterMenuScene(scenes);
     RegisterWorldScene(scenes);
     RegisterTrafficScene(scenes);
+    RegisterTrafficTrackScene(scenes);
     RegisterStreamingTestScene(scenes);
     RegisterSaveStressScene(scenes);
 }
 
 void StartGame(platform::Runtime& runtime, const std::string& startScene) {
     SaveSettings::LoadFromDataFolder();
+    PublisherSettings::LoadFromDataFolder();
     RegisterGameScenes(runtime);
     if (startScene.empty()) runtime.Scenes().Load(kIntroSceneName);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiPanel.h"
 #include "platform/ui/UiRoot.h"
+#include "publisher/PublisherPrefabs.h"
 #include "ui/DialogPrefabs.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr float kSubtitleOffset = -90;
 void RegisterIntroScene(platform::SceneManager& scenes) {
     scenes.Register(kIntroSceneName, [](platform::Scene& scene) {
         CatalogueLoader::FindOrCreate();
+        PublisherPrefabs::AddTo(scene);
         platform::SceneObject* root = scene.CreateObject("IntroManager");
         auto* manager = root->AddComponent<IntroManager>();
         auto* sequence = root->CreateChild("Title")->AddComponent<IntroSequence>();

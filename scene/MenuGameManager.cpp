@@ -6,6 +6,7 @@
 #include "data/CatalogueLoader.h"
 #include "data/GameDataProperties.h"
 #include "data/LocalPlayer.h"
+#include "data/QualityLevels.h"
 #include "data/KVTools.h"
 #include "data/Stats.h"
 #include "data/VehicleProperties.h"
@@ -51,7 +52,7 @@ void MenuGameManager::OnStarted() {
     if (!loadedBefore) LoadSave();
     _local->RealGameplay = true;
     PlayerSettings::ApplyVolumes(*_local);
-    PlayerSettings::ApplyQuality(_local->GameQuality);
+    ApplyQualityLevel(_local->GameQuality);
 
     // The music rises to its volume (the player's music volume scales it on the mixer).
     if (auto* music = Object()->GetComponent<platform::VolumeTween>()) {

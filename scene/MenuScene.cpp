@@ -17,6 +17,7 @@
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VolumeTween.h"
+#include "publisher/PublisherPrefabs.h"
 #include "scene/ExitGameSheet.h"
 #include "scene/LoadLevelSheet.h"
 #include "scene/MenuCameraPaths.h"
@@ -135,6 +136,7 @@ void BuildFuelDialog(SceneObject& ui, WelcomeSheet& welcome) {
 }
 
 void BuildMenu(platform::Scene& scene) {
+    PublisherPrefabs::AddTo(scene);
     platform::Runtime& runtime = platform::Runtime::Current();
     if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
     platform::PhysicsWorld::Require(runtime);

@@ -1,9 +1,7 @@
 #include "scene/PlayerSettings.h"
 
 #include "data/LocalPlayer.h"
-#include "data/QualityLevels.h"
 #include "platform/audio/Audio.h"
-#include "platform/render/Renderer.h"
 
 namespace PlayerSettings {
 
@@ -12,10 +10,6 @@ void ApplyVolumes(const LocalPlayer& player) {
         audio->SetGroupVolume(platform::AudioGroup::Music, player.MusicVolume);
         audio->SetGroupVolume(platform::AudioGroup::Effects, player.SoundFxVolume);
     }
-}
-
-void ApplyQuality(BVKQuality quality) {
-    if (platform::Renderer* renderer = platform::Renderer::Current()) renderer->SetQualityLevel(EngineQualityLevel(quality));
 }
 
 }  // namespace PlayerSettings

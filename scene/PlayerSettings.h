@@ -1,14 +1,11 @@
 #pragma once
-#include "data/BVKQuality.h"
 
 class LocalPlayer;
 
-// Puts the player's options into effect on the engine's services: the music and effects volumes
-// on the audio mixer, the graphics option as the renderer's quality level. Services that are
-// missing (a run without sound or pictures) are passed over.
+// Puts the player's volumes into effect on the audio mixer (the graphics option goes through
+// ApplyQualityLevel). Without a mixer (a run without sound) nothing happens.
 namespace PlayerSettings {
 
 void ApplyVolumes(const LocalPlayer& player);
-void ApplyQuality(BVKQuality quality);
 
 }  // namespace PlayerSettings

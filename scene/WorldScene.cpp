@@ -21,6 +21,7 @@
 #include "platform/ui/TransformTween.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSystem.h"
+#include "publisher/PublisherPrefabs.h"
 #include "scene/BVKGameManager.h"
 #include "scene/DrivingHud.h"
 #include "scene/DrivingLevels.h"
@@ -83,6 +84,7 @@ platform::Camera* BuildCamera(platform::Scene& scene) {
 }
 
 void BuildWorld(platform::Scene& scene) {
+    PublisherPrefabs::AddTo(scene);
     platform::Runtime& runtime = platform::Runtime::Current();
     // The toolkit joins the frame loop with the first scene that has a HUD.
     if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());

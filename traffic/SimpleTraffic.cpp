@@ -150,8 +150,15 @@ void SimpleTraffic::OnTriggerBegin(platform::Collider& other) {
         // Starts out at the speed the pool gave its body.
         if (_body) _desiredSpeed = glm::length(_body->Velocity());
     }
-    if (waypoint != _next.Get()) return;
+    if (waypoint != _next.Get() || waypoint->Stop()) return;
     ArriveAt(waypoint);
+}
+
+// A car rolled onto a red waypoint has not passed it; it does when the light turns green.
+void SimpleTraffic::OnTriggerStay(platform::Collider& other) {
+    TrafficWaypoint* next = _next.Get();
+    if (!next || next->Stop() || other.Object() != next->Object()) return;
+    ArriveAt(next);
 }
 
 void SimpleTraffic::ArriveAt(TrafficWaypoint* waypoint) {

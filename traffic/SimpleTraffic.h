@@ -99,6 +99,7 @@ public:
     void OnCreated() override;
     void OnPhysicsStep() override;
     void OnTriggerBegin(platform::Collider& other) override;
+    void OnTriggerStay(platform::Collider& other) override;
 
 private:
     void ArriveAt(TrafficWaypoint* waypoint);

@@ -30,6 +30,7 @@ bool ModalDialog::KeyboardTaken() {
 void ModalDialog::Open() {
     _done = false;
     _fadingOut = false;
+    _openedFrame = platform::FrameTime::FrameCount();
     Forget();
     _open.emplace_back(this);
     Object()->SetActive(true);
@@ -122,7 +123,7 @@ void ModalDialog::OnFrame() {
         if (*it && (*it)->IsOpen()) top = it->Get();
     if (top != this) return;
     const uint64_t frame = platform::FrameTime::FrameCount();
-    if (_keyFrame == frame) return;
+    if (_keyFrame == frame || _openedFrame == frame) return;
     platform::Input* input = platform::Input::Current();
     if (!input) return;
     using platform::Key;

@@ -19,7 +19,8 @@ class UiButton;
 //
 // The open dialog that was opened last takes the keyboard: Enter presses the focused button,
 // Escape the cancel button, the arrow keys move the focus among the key buttons (a dialog may
-// use them otherwise). The focused button is drawn a little larger.
+// use them otherwise). The focused button is drawn a little larger. The key press that opened a
+// dialog is not also its first answer.
 class ModalDialog : public platform::Component {
 public:
     ModalDialog() { ++_live; }
@@ -71,6 +72,7 @@ private:
 
     bool _done = true;
     bool _fadingOut = false;
+    uint64_t _openedFrame = UINT64_MAX;
     int _focus = 0;
     platform::UiCallback _onFaded;
     // Dialogs open now, oldest first.

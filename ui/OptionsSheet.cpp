@@ -1,6 +1,7 @@
 #include "ui/OptionsSheet.h"
 
 #include "data/LocalPlayer.h"
+#include "data/QualityLevels.h"
 #include "data/GameDataProperties.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiSlider.h"
@@ -86,7 +87,7 @@ void OptionsSheet::OnPrevButton() {
     MenuSheet::OnPrevButton();
     if (!_changed || !_local) return;
     if (_local->GameQuality != _quality) {
-        PlayerSettings::ApplyQuality(_local->GameQuality);
+        ApplyQualityLevel(_local->GameQuality);
         _quality = _local->GameQuality;
     }
     _local->Save(_data.Get());

@@ -6,6 +6,7 @@
 #include "data/LocalPlayer.h"
 #include "data/Profile.h"
 #include "data/ServerAnswers.h"
+#include "data/ServerRequests.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiTextInput.h"
@@ -27,17 +28,6 @@ size_t CodePoints(std::string_view s) {
 
 size_t ProfileSheet::FirstIllegalChar(std::string_view name) {
     return name.find_first_not_of(kValidChars);
-}
-
-JsonValue ProfileSheet::PutSaveRequest(const LocalPlayer& player, GameDataProperties* catalogue,
-                                       std::string_view offset) {
-    const Profile& profile = player.ActiveProfile();
-    const std::string save = player.GetSaveForServer(catalogue);
-    JsonValue request = JsonValue::MakeDict();
-    request.Set("save", save);
-    request.Set("kv", LocalPlayer::GetSaveSerial(save, profile.SaveKey().value_or(""), offset));
-    request.Set("id", profile.ID());
-    return request;
 }
 
 std::string ProfileSheet::UploadAnswerText(const APIResponse& response) {
@@ -150,16 +140,9 @@ void ProfileSheet::Introduce(bool putsave) {
     APIManager* api = _api.Get();
     if (!api || !_local) return;
     APIManager::ResetDux();
-    const Profile& profile = _local->ActiveProfile();
-    JsonValue request = JsonValue::MakeDict();
-    request.Set("id", profile.ID());
-    request.Set("uniqueid", profile.UniqueId().value_or(""));
-    request.Set("device", "");
-    request.Set("description", KVTools::GetDeviceDescription());
-    request.Set("platform", static_cast<int32_t>(0));
     platform::Ref<ProfileSheet> self(this);
     api->SendRequest(
-        "/introduce/", request,
+        "/introduce/", ServerRequests::Introduce(_local->ActiveProfile()),
         [self](const APIResponse& r) {
             if (ProfileSheet* s = self.Get()) s->IntroduceCallback(r);
         },
@@ -232,7 +215,7 @@ void ProfileSheet::IntroduceCallback(const APIResponse& response) {
     APIManager* api = _api.Get();
     if (putsave && *putsave && api && ServerAnswers::Text(d, "savekey") == profile.SaveKey()) {
         platform::Ref<ProfileSheet> self(this);
-        api->SendRequest("/putsave/", PutSaveRequest(*_local, _data.Get(), api->Offset), [self](const APIResponse& r) {
+        api->SendRequest("/putsave/", ServerRequests::PutSave(*_local, _data.Get(), api->Offset), [self](const APIResponse& r) {
             if (ProfileSheet* s = self.Get()) s->OnSendSave(r);
         });
     }

@@ -4,7 +4,6 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Timers.h"
-#include "platform/json/Json.h"
 #include "ui/MenuSheet.h"
 
 namespace platform {
@@ -42,9 +41,6 @@ public:
 
     // The first character of the name outside the valid set, or npos.
     static size_t FirstIllegalChar(std::string_view name);
-    // The "/putsave/" request: the save without its profile, its digest and the profile id.
-    static platform::JsonValue PutSaveRequest(const LocalPlayer& player, GameDataProperties* catalogue,
-                                              std::string_view offset);
     // The toast for an upload's answer.
     static std::string UploadAnswerText(const APIResponse& response);
 

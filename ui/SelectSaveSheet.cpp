@@ -2,7 +2,9 @@
 
 #include "data/APIManager.h"
 #include "data/LocalPlayer.h"
+#include "data/QualityLevels.h"
 #include "data/ServerAnswers.h"
+#include "data/ServerRequests.h"
 #include "scene/PlayerSettings.h"
 #include "ui/GarageSheet.h"
 #include "ui/KVNotification.h"
@@ -31,7 +33,7 @@ void SelectSaveSheet::OnNextButton() {
     Toast("Server save game loaded!", false);
     // The loaded options and truck take effect at once.
     PlayerSettings::ApplyVolumes(*_local);
-    PlayerSettings::ApplyQuality(_local->GameQuality);
+    ApplyQualityLevel(_local->GameQuality);
     if (GarageSheet* garage = Garage.Get()) {
         garage->SpawnVehicle(_local->VehicleID);
         garage->ResetProperties();
@@ -45,7 +47,7 @@ void SelectSaveSheet::OnPrevButton() {
     _sending = true;
     _local->ActiveProfile().SetSaveKey(ServerAnswers::Text(_save, "savekey"));
     platform::Ref<SelectSaveSheet> self(this);
-    api->SendRequest("/putsave/", ProfileSheet::PutSaveRequest(*_local, _data.Get(), api->Offset),
+    api->SendRequest("/putsave/", ServerRequests::PutSave(*_local, _data.Get(), api->Offset),
                      [self](const APIResponse& r) {
                          if (SelectSaveSheet* s = self.Get()) s->OnSendSave(r);
                      });

@@ -10,6 +10,7 @@
 #include "data/KVTools.h"
 #include "data/LocalPlayer.h"
 #include "data/ServerAnswers.h"
+#include "data/ServerRequests.h"
 #include "data/VehicleProperties.h"
 #include "platform/core/SceneObject.h"
 #include "platform/log/Log.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UiAudio.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
+#include "publisher/StaticInterop.h"
 #include "scene/BVKGlobals.h"
 #include "scene/Sheet_913_manager.h"
 #include "scene/WorldScene.h"
@@ -174,14 +176,7 @@ void WelcomeSheet::Introduce() {
     APIManager* api = _api.Get();
     if (!api || !_local) return;
     APIManager::ResetDux();
-    Profile& profile = _local->ActiveProfile();
-    JsonValue request = JsonValue::MakeDict();
-    request.Set("id", profile.ID());
-    request.Set("uniqueid", profile.UniqueId().value_or(""));
-    request.Set("device", "");
-    request.Set("description", KVTools::GetDeviceDescription());
-    request.Set("platform", static_cast<int32_t>(0));
-    Send(*api, "/introduce/", request, &WelcomeSheet::IntroduceCallback);
+    Send(*api, "/introduce/", ServerRequests::Introduce(_local->ActiveProfile()), &WelcomeSheet::IntroduceCallback);
 }
 
 void WelcomeSheet::SaveProfile(Profile& profile) {
@@ -337,7 +332,7 @@ void WelcomeSheet::GetSaveCallback(const APIResponse& response) {
 void WelcomeSheet::RateCallback(const APIResponse& response) {
     if (!_local) return;
     if (response.IsResponseSuccess()) {
-        // The game's store page opens here once the platform layer can show one.
+        StaticInterop::CallShowDetailStorePage();
         if (response.Dict().Has("funds")) _local->SetFunds(KVTools::GetDictInt("funds", response.Dict()));
         UpdateFunds();
     } else if (response.ErrorCode() != "errRated") {

@@ -36,7 +36,7 @@ platform::Image PaintEach(int size, const std::function<Vec3(float s, float t)>&
 Vec3 Grass(float s, float t, const ZRTileNoise& n, bool trimmed) {
     const float patches = n.Fbm(s, t, 4, 4);
     const float blades = n.Value(s, t, 128, 7) * 0.6f + n.Value(s, t, 64, 8) * 0.4f;
-    Vec3 c = trimmed ? Mix(Rgb(70, 104, 50), Rgb(92, 124, 60), patches) : Mix(Rgb(58, 88, 36), Rgb(94, 118, 50), patches);
+    Vec3 c = trimmed ? Mix(Rgb(62, 94, 42), Rgb(88, 116, 52), patches) : Mix(Rgb(58, 88, 36), Rgb(94, 118, 50), patches);
     c *= 0.82f + 0.3f * blades;
     if (!trimmed) c = Mix(c, Rgb(140, 132, 76), Band(n.Fbm(s, t, 3, 3, 20), 0.62f, 0.8f) * 0.6f);  // dry patches
     return c;

@@ -6,6 +6,8 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/ads/AdvertService.h"
+#include "platform/ads/DesktopAdverts.h"
 #include "platform/gui/ImmediateGui.h"
 #include "platform/host/DataServices.h"
 #include "platform/host/QuitSignals.h"
@@ -18,6 +20,7 @@
 #include "platform/render/RendererFactory.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/web/UrlOpener.h"
 #include "platform/window/Screen.h"
 #include "platform/window/SdlWindow.h"
 
@@ -56,6 +59,10 @@ Host::Host(HostOptions options) : _options(std::move(options)), _runtime(std::ma
     // Widgets and the immediate-mode GUI draw through the renderer's canvas, so they come after it.
     _runtime->Provide<UiSystem>(std::make_unique<UiSystem>());
     _runtime->Provide<ImmediateGui>(std::make_unique<ImmediateGui>());
+    // Simulated adverts; web addresses open in the browser, except in headless runs.
+    _runtime->Provide<AdvertService>(std::make_unique<AdvertService>(std::make_unique<DesktopAdverts>()));
+    if (_options.headless) _runtime->Provide<UrlOpener>(std::make_unique<RecordingUrlOpener>());
+    else _runtime->Provide<UrlOpener>(std::make_unique<DesktopUrlOpener>());
 }
 
 Host::~Host() {

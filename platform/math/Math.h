@@ -36,6 +36,9 @@ float Clamp01(float v);
 float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float v);
 float MoveTowards(float current, float target, float maxDelta);
+// Moves toward target like a critically damped spring that takes about smoothTime seconds;
+// velocity carries the motion from call to call.
+float SmoothTowards(float current, float target, float& velocity, float smoothTime, float dt);
 // Shortest signed difference between two angles in degrees, in (-180, 180].
 float DeltaAngle(float from, float to);
 // Signed angle from a to b around axis, in degrees.

@@ -1,5 +1,3 @@
-#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
-
 #include <algorithm>
 #include <map>
 
@@ -84,19 +82,6 @@ void PhysicsWorld::Impl::ForgetContactPairsOfObject(uint64_t objectId) {
 
 namespace {
 
-struct ChildHits : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* body;
-    std::vector<int> children;
-    explicit ChildHits(const btCollisionObject* b) : body(b) {}
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        if (cp.getDistance() > kTouchDistance) return 0;
-        int child = w0->getCollisionObject() == body ? index0 : (w1->getCollisionObject() == body ? index1 : -1);
-        if (child >= 0 && std::find(children.begin(), children.end(), child) == children.end()) children.push_back(child);
-        return 0;
-    }
-};
-
 Vec3 PointVelocityOf(const BodyProxy* b, const ColliderProxy* c, const Vec3& point, const Vec3& preVel,
                      const Vec3& preAng, const Vec3& preCom) {
     if (b) {
@@ -148,20 +133,13 @@ void PhysicsWorld::Impl::CollectEvents() {
         bool trigA = ca && ca->trigger, trigB = cb && cb->trigger;
         if (A->getUserIndex() == kTagNone || B->getUserIndex() == kTagNone) continue;
         if (trigA || trigB) {
-            const btCollisionObject* T = trigA ? A : B;
-            const btCollisionObject* O = trigA ? B : A;
-            ColliderProxy* tc = static_cast<ColliderProxy*>(T->getUserPointer());
-            if (O->getUserIndex() == kTagBody) {
-                auto* ob = static_cast<BodyProxy*>(O->getUserPointer());
-                if (ob->solids.size() > 1) {
-                    ChildHits hits(O);
-                    world->contactPairTest(const_cast<btCollisionObject*>(T), const_cast<btCollisionObject*>(O), hits);
-                    for (int child : hits.children) addTrigger(tc, ColliderOf(O, child));
-                } else {
-                    addTrigger(tc, ColliderOf(O, 0));
-                }
-            } else {
-                addTrigger(tc, static_cast<ColliderProxy*>(O->getUserPointer()));
+            // Each collider of a body meets the trigger in a manifold of its own, and its points
+            // name it by its place in the body's compound.
+            ColliderProxy* trigger = trigA ? ca : cb;
+            const btCollisionObject* other = trigA ? B : A;
+            for (int k = 0; k < n; ++k) {
+                const btManifoldPoint& q = m->getContactPoint(k);
+                if (q.getDistance() <= kTouchDistance) addTrigger(trigger, ColliderOf(other, trigA ? q.m_index1 : q.m_index0));
             }
             continue;
         }

@@ -28,6 +28,10 @@ bool CompoundChildFilter(const btCollisionShape* s0, const btCollisionShape* s1)
     return c0->world->LayersCollide(c0->collider->Layer(), c1->collider->Layer());
 }
 
+bool IsTriggerObject(const btCollisionObject* o) {
+    return o->getUserIndex() == kTagCollider && static_cast<const ColliderProxy*>(o->getUserPointer())->trigger;
+}
+
 bool PoseDiffers(const Vec3& p0, const Quat& r0, const Vec3& p1, const Quat& r1) {
     const float eps = 1e-5f;
     if (std::abs(p0.x - p1.x) > eps || std::abs(p0.y - p1.y) > eps || std::abs(p0.z - p1.z) > eps) return true;
@@ -63,7 +67,13 @@ bool ChainMoved(const ColliderProxy& c) {
 // ---- filtering ----
 
 bool FilteredDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    if (!btCollisionDispatcher::needsCollision(a, b)) {
+        // Bullet leaves two objects at rest alone; a trigger still wants them: it keeps hearing
+        // what stands in it while that sleeps, and one placed around a sleeping body finds it.
+        bool restingInTrigger = !a->isActive() && !b->isActive() && (IsTriggerObject(a) || IsTriggerObject(b)) &&
+                                a->checkCollideWith(b) && b->checkCollideWith(a);
+        if (!restingInTrigger) return false;
+    }
     return _impl->FullPass(a, b);
 }
 

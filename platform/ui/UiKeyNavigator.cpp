@@ -33,6 +33,7 @@ std::vector<UiKeyNavigator*>& EnabledNavigators() {
 }
 uint64_t gEnableCounter = 0;
 bool (*gKeyboardElsewhere)() = nullptr;
+uint64_t gEscapeFrame = UINT64_MAX;
 
 bool IsControl(const SceneObject& o) {
     if (auto* button = o.GetComponent<UiButton>()) return button->Enabled() && button->IsInteractable();
@@ -76,6 +77,12 @@ bool UiControlCentre(const SceneObject& control, Vec2& centre) {
 }
 
 void UiKeyNavigator::SetKeyboardElsewhere(bool (*taken)()) { gKeyboardElsewhere = taken; }
+
+bool UiKeyNavigator::EscapeTaken() {
+    if (gEscapeFrame == FrameTime::FrameCount()) return true;
+    UiKeyNavigator* active = Active();
+    return active && !active->_back.Empty();
+}
 
 UiKeyNavigator* UiKeyNavigator::Active() {
     UiKeyNavigator* best = nullptr;
@@ -215,6 +222,7 @@ bool UiKeyNavigator::HandleKey(Key key) {
     if (_keyHandler && _keyHandler(key)) return true;
     if (key == Key::Escape) {
         if (_back.Empty()) return false;
+        gEscapeFrame = FrameTime::FrameCount();
         _back.Invoke();
         return true;
     }

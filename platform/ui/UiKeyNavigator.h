@@ -43,6 +43,9 @@ public:
     std::vector<SceneObject*> Controls() const;
     // The navigator that takes the keys now, or nullptr.
     static UiKeyNavigator* Active();
+    // Escape is a navigator's: the one taking the keys has back callbacks, or one ran them in
+    // this frame (after which another navigator may be taking the keys).
+    static bool EscapeTaken();
     // Something else of the game that may hold the keyboard (its dialogs); while it answers
     // true no navigator acts.
     static void SetKeyboardElsewhere(bool (*taken)());

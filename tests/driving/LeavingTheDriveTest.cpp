@@ -2,6 +2,7 @@
 // and sound, every way out keeps what the drive did (fuel, camera, distance, mileage, statistics)
 // and a new drive reads it back; the game-server answers; the drive waits in the background.
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -458,6 +459,8 @@ TEST_F(HostWaysOut, ATermSignal) {
     const std::filesystem::path mark = folder / "ready";
     pid_t pid = fork();
     if (pid == 0) {
+        // The drive has no end of its own: it must not outlive a test that gave up on it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         int code = 0;
         {
             platform::Host host(Options());
@@ -468,8 +471,13 @@ TEST_F(HostWaysOut, ATermSignal) {
         _exit(code);
     }
     ASSERT_GT(pid, 0);
-    for (int i = 0; i < 600 && !std::filesystem::exists(mark); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(std::filesystem::exists(mark)) << "the child's drive never got going";
+    // A sanitizer build on a busy machine takes minutes to get 160 frames in.
+    for (int i = 0; i < 6000 && !std::filesystem::exists(mark); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!std::filesystem::exists(mark)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        FAIL() << "the child's drive never got going";
+    }
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);

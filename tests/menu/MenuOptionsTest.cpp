@@ -50,10 +50,13 @@ TEST_F(Options, EachChangeTakesEffectAndIsReadBackByTheNextRun) {
         Frames(1);
         EXPECT_EQ(LastToast(), row.toast);
     }
-    // The quality reaches the renderer when the page is left, with the save.
+    // The quality reaches the renderer when the page is left, with the save; the sun's shadows
+    // switch with it.
     EXPECT_EQ(renderer->QualityLevel(), 2);
+    EXPECT_TRUE(renderer->Settings().shadows.enabled);
     Click("BackButton");
     EXPECT_EQ(renderer->QualityLevel(), 0);
+    EXPECT_FALSE(renderer->Settings().shadows.enabled);
 
     Start();
     Frames(10);

@@ -166,12 +166,14 @@ TEST_F(OriginShift, ZonesKeepCountingWhatStandsInThemThroughTheShift) {
     ASSERT_GT(cargo->PlayerCount(), 0) << "the truck stands in the trailer's zone";
     ASSERT_GT(parking->Count(), 0) << "the trailer stands in the parking zone";
     ASSERT_EQ(ParkingHelper::Current(), parking);
+    // The parked trailer's colliders are counted one by one, and none drops out.
+    const int trailerInZone = parking->Count();
 
     Manager()->UpdateWorldOrigin();
     for (int f = 0; f < 60; ++f) {
         Frames(1);
         ASSERT_GT(cargo->PlayerCount(), 0) << "the truck left the trailer's zone at frame " << f;
-        ASSERT_GT(parking->Count(), 0) << "the trailer left the parking zone at frame " << f;
+        ASSERT_EQ(parking->Count(), trailerInZone) << "the trailer's count in the parking zone changed at frame " << f;
         ASSERT_EQ(ParkingHelper::Current(), parking) << "frame " << f;
     }
 }

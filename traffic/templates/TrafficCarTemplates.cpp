@@ -1,5 +1,6 @@
 #include "traffic/templates/TrafficCarTemplates.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -21,24 +22,14 @@ using Builder = TruckParts::Builder;
 
 namespace {
 
-// A body shape, in the car's own space: x right, y up from the road, z forward; the origin
-// between the axles.
-struct Shape {
-    const char* name;
-    float length, width;
-    float sillY, beltY, roofY;         // bottom of the body, top of the lower body, roof
-    float cabinFront, cabinRear;       // z of the windscreen's foot and of the cabin's back
-    float wheelRadius, axleFront, axleRear;
-    enum class Kind { Car, Van, Pickup } kind;
-    float mass;
-};
+using Shape = TrafficCarShape;
 
 const Shape kShapes[] = {
-    {"Hatchback", 3.9f, 1.72f, 0.28f, 0.92f, 1.45f, 0.55f, -1.75f, 0.3f, 1.25f, -1.25f, Shape::Kind::Car, 1100},
-    {"Saloon", 4.6f, 1.78f, 0.28f, 0.9f, 1.42f, 0.75f, -1.25f, 0.31f, 1.45f, -1.35f, Shape::Kind::Car, 1400},
-    {"Estate", 4.7f, 1.8f, 0.3f, 0.92f, 1.48f, 0.8f, -2.2f, 0.31f, 1.45f, -1.4f, Shape::Kind::Car, 1500},
-    {"Van", 4.9f, 1.92f, 0.34f, 1.05f, 2.3f, 1.55f, -2.4f, 0.33f, 1.6f, -1.55f, Shape::Kind::Van, 2200},
-    {"Pickup", 5.1f, 1.86f, 0.42f, 1.1f, 1.8f, 0.75f, -0.7f, 0.36f, 1.6f, -1.6f, Shape::Kind::Pickup, 2000},
+    {"Hatchback", 3.9f, 1.72f, 0.28f, 0.92f, 1.45f, 0.55f, -1.75f, 0.3f, 1.25f, -1.25f, TrafficCarShape::Kind::Car, 1100},
+    {"Saloon", 4.6f, 1.78f, 0.28f, 0.9f, 1.42f, 0.75f, -1.25f, 0.31f, 1.45f, -1.35f, TrafficCarShape::Kind::Car, 1400},
+    {"Estate", 4.7f, 1.8f, 0.3f, 0.92f, 1.48f, 0.8f, -2.2f, 0.31f, 1.45f, -1.4f, TrafficCarShape::Kind::Car, 1500},
+    {"Van", 4.9f, 1.92f, 0.34f, 1.05f, 2.3f, 1.55f, -2.4f, 0.33f, 1.6f, -1.55f, TrafficCarShape::Kind::Van, 2200},
+    {"Pickup", 5.1f, 1.86f, 0.42f, 1.1f, 1.8f, 0.75f, -0.7f, 0.36f, 1.6f, -1.6f, TrafficCarShape::Kind::Pickup, 2000},
 };
 
 const Color kBlack(0.12f, 0.12f, 0.13f);
@@ -65,7 +56,7 @@ std::shared_ptr<platform::Mesh> BodyMesh(const Shape& s) {
     paint.Box(Vec3(0, s.sillY + lowerH / 2, 0), Vec3(w, lowerH, s.length));
     const float cabinH = s.roofY - s.beltY, cabinLen = s.cabinFront - s.cabinRear;
     const float cabinZ = (s.cabinFront + s.cabinRear) / 2;
-    if (s.kind == Shape::Kind::Van) {
+    if (s.kind == TrafficCarShape::Kind::Van) {
         paint.Box(Vec3(0, s.beltY + cabinH / 2, cabinZ - 0.02f), Vec3(w, cabinH, cabinLen + 0.04f));
         glass.Box(Vec3(0, s.beltY + cabinH * 0.28f, s.cabinFront + 0.02f), Vec3(w * 0.86f, cabinH * 0.42f, 0.05f));
         for (float side : {-1.0f, 1.0f})
@@ -83,7 +74,7 @@ std::shared_ptr<platform::Mesh> BodyMesh(const Shape& s) {
                       0, -22);
             paint.Box(Vec3(side * w * 0.41f, s.beltY + cabinH / 2, s.cabinRear + 0.1f), Vec3(0.07f, cabinH, 0.1f));
         }
-        if (s.kind == Shape::Kind::Pickup) {
+        if (s.kind == TrafficCarShape::Kind::Pickup) {
             // The open bed behind the cab.
             const float bedLen = s.cabinRear - rear - 0.1f, bedZ = (s.cabinRear + rear) / 2 - 0.05f;
             trim.Box(Vec3(0, s.beltY + 0.02f, bedZ), Vec3(w * 0.92f, 0.06f, bedLen), kBlack);
@@ -115,15 +106,13 @@ MeshRenderer* LampRenderer(SceneObject& root, const char* name, const std::vecto
 
 void Build(SceneObject& root, const Shape& s) {
     const float h = TrafficCarTemplates::kOriginHeight;
-    const float front = s.length / 2, rear = -s.length / 2;
+    const float front = s.length / 2;
     auto* body = root.AddComponent<platform::RigidBody>(s.mass);
     body->SetKinematic(true);
     body->SetUseGravity(false);
     const float solidH = s.roofY - s.sillY;
     root.AddComponent<platform::BoxCollider>(Vec3(s.width, solidH, s.length), Vec3(0, s.sillY + solidH / 2 - h, 0));
-    Child(root, "WaypointSensor", Vec3(0, 1.0f - h, front - 0.5f))
-        ->AddComponent<platform::BoxCollider>(Vec3(1.2f, 1.6f, 0.8f))
-        ->SetTrigger(true);
+    TrafficCarTemplates::AddWaypointSensor(root, s, h);
 
     auto* car = root.AddComponent<SimpleTraffic>();
     car->GroundOffset = h;
@@ -133,16 +122,42 @@ void Build(SceneObject& root, const Shape& s) {
     car->Traffic = platform::LayerBit(TrafficCarTemplates::kVehicleLayer) | platform::LayerBit(TrafficCarTemplates::kTrafficLayer);
     car->BodyColorSlot = 1;
 
+    TrafficCarTemplates::Looks looks = TrafficCarTemplates::BuildLooks(root, s, h);
+    looks.body->Object()->AddComponent<SimpleTrafficHelper>();
+    car->Body = looks.body;
+    for (SceneObject* w : looks.wheels) car->Wheels.push_back(&w->GetTransform());
+    car->BrakeLight = looks.brake;
+    car->TurnLeftLight = looks.turnLeft;
+    car->TurnRightLight = looks.turnRight;
+
+    const float rayY = 0.7f - h, rayZ = front + 0.1f, hw = s.width / 2;
+    car->RaycastOrigin = &Child(root, "RaycastOrigin", Vec3(0, rayY, rayZ))->GetTransform();
+    car->Raycast1 = &Child(root, "Raycast1", Vec3(-hw + 0.1f, rayY, rayZ))->GetTransform();
+    car->Raycast2 = &Child(root, "Raycast2", Vec3(hw - 0.1f, rayY, rayZ))->GetTransform();
+
+    TrafficCarTemplates::AddEngineSound(root);
+    root.SetLayerRecursively(TrafficCarTemplates::kTrafficLayer);
+}
+
+}  // namespace
+
+const std::vector<TrafficCarShape>& TrafficCarTemplates::Shapes() {
+    static const std::vector<TrafficCarShape> shapes(std::begin(kShapes), std::end(kShapes));
+    return shapes;
+}
+
+TrafficCarTemplates::Looks TrafficCarTemplates::BuildLooks(SceneObject& root, const TrafficCarShape& s, float originHeight) {
+    const float h = originHeight;
+    const float front = s.length / 2, rear = -s.length / 2;
     static const auto paint = [] {
         auto m = platform::Material::Create(Color(0.8f, 0.8f, 0.82f));
         m->SetName("TrafficPaint");
         return m;
     }();
+    Looks looks;
     SceneObject* shell = Child(root, "Body", Vec3(0, -h, 0));
-    auto* renderer = shell->AddComponent<MeshRenderer>(BodyMesh(s), TruckParts::Trim());
-    renderer->SetMaterials({TruckParts::Trim(), paint, TruckParts::Glass(), TruckParts::Chrome(), TruckParts::Lens()});
-    shell->AddComponent<SimpleTrafficHelper>();
-    car->Body = renderer;
+    looks.body = shell->AddComponent<MeshRenderer>(BodyMesh(s), TruckParts::Trim());
+    looks.body->SetMaterials({TruckParts::Trim(), paint, TruckParts::Glass(), TruckParts::Chrome(), TruckParts::Lens()});
 
     for (float z : {s.axleFront, s.axleRear})
         for (float side : {-1.0f, 1.0f}) {
@@ -152,25 +167,29 @@ void Build(SceneObject& root, const Shape& s) {
             model->GetTransform().SetLocalScale(Vec3(0.22f, s.wheelRadius, s.wheelRadius));
             model->AddComponent<MeshRenderer>(TruckParts::WheelMesh("wheel_steel_front"), TruckParts::Tyre())
                 ->SetMaterials({TruckParts::Tyre(), TruckParts::SteelRim()});
-            car->Wheels.push_back(&wheel->GetTransform());
+            looks.wheels.push_back(wheel);
         }
 
     static const auto brake = Lamp(Color(0.85f, 0.08f, 0.06f));
     static const auto amber = Lamp(Color(1.0f, 0.6f, 0.1f));
     const float lampY = s.beltY - 0.14f, hw = s.width / 2;
-    car->BrakeLight = LampRenderer(root, "BrakeLights", {Vec3(-hw * 0.7f, lampY, rear - 0.02f), Vec3(hw * 0.7f, lampY, rear - 0.02f)},
-                                   Vec3(s.width * 0.2f, 0.14f, 0.04f), brake, h);
+    looks.brake = LampRenderer(root, "BrakeLights", {Vec3(-hw * 0.7f, lampY, rear - 0.02f), Vec3(hw * 0.7f, lampY, rear - 0.02f)},
+                               Vec3(s.width * 0.2f, 0.14f, 0.04f), brake, h);
     for (float side : {-1.0f, 1.0f}) {
         std::vector<Vec3> at{Vec3(side * (hw - 0.06f), lampY, front + 0.02f), Vec3(side * (hw - 0.06f), lampY + 0.12f, rear - 0.02f)};
         MeshRenderer* r = LampRenderer(root, side < 0 ? "TurnLeft" : "TurnRight", at, Vec3(0.12f, 0.09f, 0.05f), amber, h);
-        (side < 0 ? car->TurnLeftLight : car->TurnRightLight) = r;
+        (side < 0 ? looks.turnLeft : looks.turnRight) = r;
     }
+    return looks;
+}
 
-    const float rayY = 0.7f - h, rayZ = front + 0.1f;
-    car->RaycastOrigin = &Child(root, "RaycastOrigin", Vec3(0, rayY, rayZ))->GetTransform();
-    car->Raycast1 = &Child(root, "Raycast1", Vec3(-hw + 0.1f, rayY, rayZ))->GetTransform();
-    car->Raycast2 = &Child(root, "Raycast2", Vec3(hw - 0.1f, rayY, rayZ))->GetTransform();
+void TrafficCarTemplates::AddWaypointSensor(SceneObject& root, const TrafficCarShape& s, float originHeight) {
+    Child(root, "WaypointSensor", Vec3(0, 1.0f - originHeight, s.length / 2 - 0.5f))
+        ->AddComponent<platform::BoxCollider>(Vec3(1.2f, 1.6f, 0.8f))
+        ->SetTrigger(true);
+}
 
+void TrafficCarTemplates::AddEngineSound(SceneObject& root) {
     static const std::shared_ptr<platform::AudioClip> hum = platform::ClipSynth::EngineHum();
     auto* engine = root.AddComponent<platform::AudioSource>(hum);
     engine->SetLoop(true);
@@ -178,10 +197,7 @@ void Build(SceneObject& root, const Shape& s) {
     engine->SetSpatialBlend(1);
     engine->SetDistances(4, 60);
     engine->SetVolume(0);
-    root.SetLayerRecursively(TrafficCarTemplates::kTrafficLayer);
 }
-
-}  // namespace
 
 const std::vector<platform::Prefab>& TrafficCarTemplates::All() {
     static const std::vector<platform::Prefab> all = [] {

@@ -1,7 +1,9 @@
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/UiToggle.h"
+#include "publisher/PublisherPrefabs.h"
 #include "ui/MenuWidgets.h"
 #include "ui/OptionsSheet.h"
 #include "ui/menu/ChoiceRows.h"
@@ -57,6 +59,9 @@ OptionsSheet* BuildOptions(SceneObject& sheets) {
                        MenuWidgets::kPrimary);
     MenuWidgets::Label(*dev, "Keys", "F: destination 13 used    E: no job in progress    Q (in a drive): test trailer",
                        MenuWidgets::kSmallTextSize, {-430, -12}, UiLabel::HAlign::Left);
+    UiButton* adverts = MenuWidgets::Button(*dev, "AdvertTest", "ADVERT TEST", {340, 24}, {200, 40}, MenuWidgets::kButton,
+                                            MenuWidgets::kSmallTextSize);
+    adverts->Clicked().Add([] { PublisherPrefabs::ToggleTestPanel(); });
     sheet->Development = dev;
     dev->SetActive(false);
 

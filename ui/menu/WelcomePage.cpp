@@ -5,6 +5,7 @@
 #include "platform/ui/UiKeyNavigator.h"
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSprite.h"
+#include "publisher/PublisherPrefabs.h"
 #include "scene/BVKGlobals.h"
 #include "scene/MenuSounds.h"
 #include "ui/MenuWidgets.h"
@@ -68,6 +69,12 @@ WelcomeSheet* BuildWelcome(SceneObject& sheets) {
     version->AddComponent<UiAnchor>()->AnchorTo(UiAnchor::Side::BottomRight, {-60, 24});
     MenuWidgets::Label(*version, "Text", BVKGlobals::VERSION(), MenuWidgets::kSmallTextSize, {0, 0},
                        UiLabel::HAlign::Right, MenuWidgets::kDim);
+
+    // The studio's other games, in the publisher's pop-up.
+    SceneObject* more = page->CreateChild("MoreGames");
+    more->AddComponent<UiAnchor>()->AnchorTo(UiAnchor::Side::BottomRight, {-150, 80});
+    UiButton* moreGames = MenuWidgets::Button(*more, "MoreGamesBtn", "MORE GAMES", {0, 0}, {240, 56}, MenuWidgets::kButton, 22);
+    moreGames->Clicked().Add([] { PublisherPrefabs::ShowMoreGames(); });
     return sheet;
 }
 

@@ -1,0 +1,5 @@
+#include "ui/QuitGameUI.h"
+
+void QuitGameUI::Show() {
+    if (!IsOpen()) Open();
+}
