@@ -166,7 +166,8 @@ void NPCMovement::Step() {
 
 void NPCMovement::IdleStep() {
     if (_loco) _loco->Drive(0, 0);
-    if (!Wave || _waving || _waveTimer.IsPending()) return;
+    // A walker told to go waves no more, else waves chained at a near camera could hold it forever.
+    if (!Wave || _waving || _waveTimer.IsPending() || IsStarting()) return;
     platform::Camera* camera = platform::Camera::Main();
     if (!camera) return;
     Vec3 d = camera->GetTransform().Position() - GetTransform().Position();
@@ -176,7 +177,7 @@ void NPCMovement::IdleStep() {
 }
 
 void NPCMovement::FireWave() {
-    if (_target) return;
+    if (_target || IsStarting()) return;
     _waving = true;
     SetAnimatorVariable("Wave", true);
     After(0.25f, [this] {

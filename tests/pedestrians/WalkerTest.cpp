@@ -3,6 +3,7 @@
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "traffic/templates/NPCClips.h"
 
@@ -119,6 +120,23 @@ TEST_F(WalkerTest, WavesAtANearCameraWithOneTimerAndStartsOnlyAfterTheWave) {
     walker->StopWave();
     EXPECT_FALSE(walker->Wave);
     EXPECT_FALSE(walker->Animator()->GetBool("Wave"));
+}
+
+// With the camera near, waves follow one another; a walker given a node must still get going
+// after the wave it is in, whatever the random delays draw.
+TEST_F(WalkerTest, ANodeGivenWhileWavingIsReachedWhateverTheDelaysDraw) {
+    SceneObject* eye = scene->CreateObject("Eye");
+    eye->GetTransform().SetPosition(Vec3(0, 2, 10));
+    eye->AddComponent<Camera>()->SetMain(true);
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+        Random::Shared().Seed(seed);
+        NPCMovement* walker = Spawn(NPCPrefabs::Kind::Path, Vec3(0));
+        ASSERT_TRUE(Within(3, [&] { return walker->Animator()->CurrentStateName() == "Waving"; })) << seed;
+        walker->SetTarget(Node("N", Vec3(0, 0, -5)));
+        ASSERT_TRUE(Within(4, [&] { return walker->CurrentTarget() != nullptr; })) << "seed " << seed;
+        walker->Object()->Destroy();
+        runtime.Step(kFrame);
+    }
 }
 
 TEST_F(WalkerTest, WithWaveOffItNeverWaves) {
