@@ -1,6 +1,7 @@
 // Frame cost of the driving scene "ZR_World" with the player's truck driving along the road
 // through the streamed world: headless with the null renderer, and rendered offscreen at
-// 1280 × 720 with the chase camera (mean and worst frame), at the highest graphics quality
+// 1280 × 720 with the chase camera (mean and worst frame, each until the renderer has finished
+// it), at the highest graphics quality
 // (shadows, the two mirrors, the minimap and the image effects) and at the default one (no image
 // effects), without street traffic and with a 30-car pool. Also the wait before the truck arrives:
 // the minimap drawing the whole map on the first start, and the start with its textures cached;
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ZR/ZRManager.h"
 #include "ZR/ZRMapReader.h"
@@ -183,9 +185,13 @@ void RunFrames(benchmark::State& state, bool offscreen, BVKQuality quality, Traf
     Vec3 start = drive.truck->GetTransform().Position();
     double worst = 0, total = 0, cameras = 0, running = 0;
     int frames = 0, slow = 0;
+    std::vector<uint8_t> pixel;
     for (auto _ : state) {
         auto t0 = Clock::now();
         drive.runtime->Step(kFrame);
+        // A pixel read back: the frame counts until the renderer has finished it, as a window's
+        // frame does when it is shown.
+        if (offscreen) drive.renderer->ReadPixels(nullptr, 0, 0, 1, 1, pixel);
         double dt = std::chrono::duration<double>(Clock::now() - t0).count();
         state.SetIterationTime(dt);
         worst = std::max(worst, dt);

@@ -116,7 +116,7 @@ void AddMirror(SceneObject& root, const TruckLayout& L, float side, int seed) {
     camera->SetTargetTexture(picture);
     camera->SetFieldOfView(42);
     camera->SetNearClip(0.1f);
-    camera->SetFarClip(140);
+    camera->SetFarClip(TruckFittings::kMirrorViewMetres);
     // Street traffic comes and goes past this distance, where a car is a few pixels in the glass.
     camera->SetLayerCullDistance(TrafficCarTemplates::kTrafficLayer, TrafficCarTemplates::kMirrorViewDistance);
     camera->SetClearColor(kMirrorSky);

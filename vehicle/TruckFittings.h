@@ -16,8 +16,9 @@ namespace TruckFittings {
 // Mirror cameras draw into textures of this size.
 inline constexpr int kMirrorTextureWidth = 128;
 inline constexpr int kMirrorTextureHeight = 256;
-// The two mirrors take turns: each draws every second frame.
-inline constexpr int kMirrorUpdateRate = 2;
+// The two mirrors take turns: each draws every third frame, seeing 80 m back.
+inline constexpr int kMirrorUpdateRate = 3;
+inline constexpr float kMirrorViewMetres = 80;
 
 void Fit(platform::SceneObject& root, platform::SceneObject& interior, VehicleInputManager& truck,
          const TruckLayout& layout);

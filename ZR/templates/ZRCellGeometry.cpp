@@ -208,6 +208,8 @@ void ZRCellGeometry::AddTo(platform::SceneObject& root, const ZRCellTemplate& t)
     auto* renderer = model->AddComponent<platform::MeshRenderer>();
     renderer->SetMesh(MeshFor(t));
     renderer->SetMaterials(MaterialsFor(t));
+    // Roads and ground lie flat: the shadow pass would only pay for their vertices.
+    renderer->SetCastShadows(false);
 
     platform::SceneObject* ground = root.CreateChild("Ground");
     ground->SetLayer(kGroundLayer);

@@ -484,7 +484,7 @@ void GlBackend::SetPassUniforms(const PassData& pass) {
         glUniformMatrix4fv(_u.shadowMatrix, 1, GL_FALSE, &shadow->viewProjection[0][0]);
         glUniform1f(_u.shadowOffset, shadow->normalOffset);
         glUniform4f(_u.shadowSphere, shadow->centre.x, shadow->centre.y, shadow->centre.z, shadow->radius);
-        glUniform2f(_u.shadowTexel, 0.75f / static_cast<float>(shadow->resolution), shadow->strength);
+        glUniform2f(_u.shadowTexel, 1.0f / static_cast<float>(shadow->resolution), shadow->strength);
     }
 }
 

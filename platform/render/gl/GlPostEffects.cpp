@@ -11,6 +11,8 @@ namespace platform {
 
 namespace {
 GLint U(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
+// The glow's picture is this many times smaller each way: four filtered taps sample each block.
+constexpr int kGlowDivisor = 8;
 }  // namespace
 
 bool GlPostEffects::Init(std::string& error) {
@@ -54,7 +56,7 @@ GlPostEffects::Set& GlPostEffects::SetFor(int width, int height) {
     s.width = width;
     s.height = height;
     MakeSurface(s.scene, width, height, true);
-    int qw = std::max(1, width / 4), qh = std::max(1, height / 4);
+    int qw = std::max(1, width / kGlowDivisor), qh = std::max(1, height / kGlowDivisor);
     MakeSurface(s.glowA, qw, qh, false);
     MakeSurface(s.glowB, qw, qh, false);
     _sets.push_back(s);
@@ -95,21 +97,26 @@ void GlPostEffects::Finish(const PostEffects& e, GLuint target, const int* viewp
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_FALSE);
 
-    if (e.glow) {
-        int qw = std::max(1, s.width / 4), qh = std::max(1, s.height / 4);
+    // The quarter-size pass gives the glow and, in its alpha, where the anti-aliasing works.
+    if (e.glow || e.antialiasing) {
+        int qw = std::max(1, s.width / kGlowDivisor), qh = std::max(1, s.height / kGlowDivisor);
         glViewport(0, 0, qw, qh);
         glBindFramebuffer(GL_FRAMEBUFFER, s.glowA.fbo);
         glUseProgram(_bright);
-        glUniform2f(U(_bright, "uTexel"), 1.0f / w, 1.0f / h);
+        // Taps a quarter of the block from its centre.
+        glUniform2f(U(_bright, "uTexel"), kGlowDivisor / 4.0f / w, kGlowDivisor / 4.0f / h);
         glUniform1f(U(_bright, "uThreshold"), e.glowThreshold);
         DrawQuad(_bright, s.scene.color);
+    }
+    if (e.glow) {
+        int qw = std::max(1, s.width / kGlowDivisor), qh = std::max(1, s.height / kGlowDivisor);
         // One widely spaced blur each way: a soft halo of about a tenth of the picture's height.
         glUseProgram(_blur);
         glBindFramebuffer(GL_FRAMEBUFFER, s.glowB.fbo);
-        glUniform2f(U(_blur, "uStep"), 2.0f / static_cast<float>(qw), 0);
+        glUniform2f(U(_blur, "uStep"), 1.0f / static_cast<float>(qw), 0);
         DrawQuad(_blur, s.glowA.color);
         glBindFramebuffer(GL_FRAMEBUFFER, s.glowA.fbo);
-        glUniform2f(U(_blur, "uStep"), 0, 2.0f / static_cast<float>(qh));
+        glUniform2f(U(_blur, "uStep"), 0, 1.0f / static_cast<float>(qh));
         DrawQuad(_blur, s.glowB.color);
     }
 
@@ -117,6 +124,11 @@ void GlPostEffects::Finish(const PostEffects& e, GLuint target, const int* viewp
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    // Everything under the viewport is drawn anew: cleared, the software renderer need not read
+    // back what the target held.
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
     GLuint p = _final;
     glUseProgram(p);
     glActiveTexture(GL_TEXTURE1);

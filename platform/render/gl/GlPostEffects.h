@@ -9,8 +9,8 @@ namespace platform {
 struct PostEffects;
 
 // The image effects of the GL backend. A camera with effects draws its scene into an offscreen
-// picture of its viewport's size (Begin); Finish makes the glow at a quarter of the size (a
-// bright pass and a wide blur) and then draws anti-aliasing, glow, colour correction and the
+// picture of its viewport's size (Begin); Finish makes the glow at an eighth of the size (a
+// bright pass and a blur) and then draws anti-aliasing, glow, colour correction and the
 // vignette in one step into the camera's real target. Every step is a pass the software
 // renderer must finish before the next reads it, so they are few.
 class GlPostEffects {

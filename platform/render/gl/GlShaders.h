@@ -77,18 +77,14 @@ uniform int uShadowOn;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uShadowSphere;  // centre, radius
 uniform vec2 uShadowTexel;   // texel size, strength
-// The share of sunlight that reaches the fragment: four filtered taps of the shadow map, fading
-// out towards the edge of the area the map covers.
+// The share of sunlight that reaches the fragment: one filtered tap of the shadow map (the four
+// nearest depths compared and blended), fading out towards the edge of the area the map covers.
 float SunShare() {
     if (uShadowOn == 0 || vLight.w < 0.5) return 1.0;
     if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-    float t = uShadowTexel.x;
-    float lit = texture(uShadowMap, vShadow + vec3(-t, -t, 0.0))
-              + texture(uShadowMap, vShadow + vec3(t, -t, 0.0))
-              + texture(uShadowMap, vShadow + vec3(-t, t, 0.0))
-              + texture(uShadowMap, vShadow + vec3(t, t, 0.0));
+    float lit = texture(uShadowMap, vShadow);
     float edge = clamp((uShadowSphere.w - length(vWorld - uShadowSphere.xyz)) / (uShadowSphere.w * 0.15), 0.0, 1.0);
-    return 1.0 - uShadowTexel.y * edge * (1.0 - lit * 0.25);
+    return 1.0 - uShadowTexel.y * edge * (1.0 - lit);
 }
 void main() {
     vec4 base = vColor;
@@ -172,23 +168,27 @@ void main() {
 }
 )";
 
-// A quarter-size copy of the picture's bright parts: 4 filtered taps cover each 4 x 4 block.
+// A small copy of the picture's bright parts, four filtered taps a block. Its alpha is the block's
+// contrast, which tells the last step where edges are worth smoothing.
 inline constexpr const char* kGlowBrightFragment = R"(#version 330 core
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSource;
 uniform vec2 uTexel;       // of the source
 uniform float uThreshold;
+float lo = 1.0, hi = 0.0;
 vec3 Bright(vec2 uv) {
     vec3 c = texture(uSource, uv).rgb;
     float b = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    lo = min(lo, b);
+    hi = max(hi, b);
     float k = clamp((b - uThreshold) / (1.0 - uThreshold), 0.0, 1.0);
     return c * k * k;
 }
 void main() {
     vec3 c = Bright(vUv + uTexel * vec2(-1.0, -1.0)) + Bright(vUv + uTexel * vec2(1.0, -1.0))
            + Bright(vUv + uTexel * vec2(-1.0, 1.0)) + Bright(vUv + uTexel * vec2(1.0, 1.0));
-    fragColor = vec4(c * 0.25, 1.0);
+    fragColor = vec4(c * 0.25, hi - lo);
 }
 )";
 
@@ -204,7 +204,8 @@ void main() {
     c += texture(uSource, vUv - uStep * 1.3846153846).rgb * 0.3162162162;
     c += texture(uSource, vUv + uStep * 3.2307692308).rgb * 0.0702702703;
     c += texture(uSource, vUv - uStep * 3.2307692308).rgb * 0.0702702703;
-    fragColor = vec4(c, 1.0);
+    // The contrast in alpha stays the block's own.
+    fragColor = vec4(c, texture(uSource, vUv).a);
 }
 )";
 
@@ -234,7 +235,7 @@ vec3 Smoothed(vec3 centre) {
     float se = Luma(texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb);
     float lo = min(lm, min(min(nw, ne), min(sw, se)));
     float hi = max(lm, max(max(nw, ne), max(sw, se)));
-    if (hi - lo < max(0.0312, hi * 0.125)) return centre;
+    if (hi - lo < max(0.0833, hi * 0.166)) return centre;
     vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
@@ -247,8 +248,10 @@ vec3 Smoothed(vec3 centre) {
 }
 void main() {
     vec4 src = texture(uSource, vUv);
-    vec3 c = uAntialias != 0 ? Smoothed(src.rgb) : src.rgb;
-    if (uGlowOn != 0) c += texture(uGlow, vUv).rgb * uGlowIntensity;
+    vec4 glow = texture(uGlow, vUv);
+    // Only blocks with some contrast can hold an edge: flat ones keep their two taps.
+    vec3 c = uAntialias != 0 && glow.a > 0.12 ? Smoothed(src.rgb) : src.rgb;
+    if (uGlowOn != 0) c += glow.rgb * uGlowIntensity;
     if (uGradeOn != 0) {
         c *= uGrade.x * uTint;
         c = (c - 0.5) * uGrade.y + 0.5;
