@@ -19,6 +19,7 @@
 #include "platform/vehicle/FuelTank.h"
 #include "scene/BVKGameManager.h"
 #include "scene/GameMenuHelper.h"
+#include "traffic/TrafficSystem.h"
 #include "traffic/TrafficWaypoint.h"
 #include "ui/BuyFuelUI.h"
 #include "ui/HelpUI.h"
@@ -183,7 +184,8 @@ void BVKGameManager::HelpResetVehicle() {
     ZRPlayer* player = ZRPlayer::Instance();
     ZRCell* cell = player ? player->Cell() : nullptr;
     if (!vim || !cell) return;
-    // Street traffic would be cleared here; the drive has none yet.
+    // No car is left where the truck lands.
+    if (TrafficSystem* traffic = TrafficSystem::Instance()) traffic->Clear();
     std::vector<ZRRoadData> entries;
     cell->GetAllTrafficEntries(entries);
     std::erase_if(entries, [](const ZRRoadData& e) { return !e.waypoint; });

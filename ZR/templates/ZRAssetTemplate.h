@@ -39,6 +39,18 @@ struct ZRAssetPart {
     int slot = 0;              // material slot: a decor vehicle's paint goes to slot 0
     ZRSurface surface = ZRSurface::Plain;  // its texture; walls show whole bays and storeys
     int segments = 8;
+
+    static ZRAssetPart Of(Shape shape, platform::Vec3 centre, platform::Vec3 size, platform::Color color,
+                          ZRSurface surface = ZRSurface::Plain, int segments = 8) {
+        ZRAssetPart p;
+        p.shape = shape;
+        p.centre = centre;
+        p.size = size;
+        p.color = color;
+        p.surface = surface;
+        p.segments = segments;
+        return p;
+    }
 };
 
 // A spot in the asset's frame: a cargo centre's spawn spot, a lamp.

@@ -10,13 +10,7 @@ using platform::Vec3;
 namespace {
 
 ZRAssetPart Piece(ZRAssetPart::Shape shape, Vec3 centre, Vec3 size, Color c, int segments = 6) {
-    ZRAssetPart p;
-    p.shape = shape;
-    p.centre = centre;
-    p.size = size;
-    p.color = c;
-    p.segments = segments;
-    return p;
+    return ZRAssetPart::Of(shape, centre, size, c, ZRSurface::Plain, segments);
 }
 
 const Color kStone = Color::FromBytes(150, 146, 136), kWater = Color::FromBytes(70, 120, 170),

@@ -18,6 +18,7 @@
 #include "platform/ui/UiLabel.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/vehicle/FuelTank.h"
+#include "traffic/TrafficSystem.h"
 #include "ui/BuyFuelUI.h"
 #include "ui/HelpUI.h"
 #include "ui/MessageManager.h"
@@ -186,6 +187,23 @@ TEST_F(FuelHelp, AStuckTruckIsTowedBackOntoItsRoadAndDrivesOn) {
     driver->FollowRoute();
     Seconds(5);
     EXPECT_GT(glm::length(t.Position() - towed), 10.0f) << "and drives on";
+}
+
+TEST_F(FuelHelp, TheTowClearsTheStreetTraffic) {
+    streetTraffic = true;
+    Start(3);
+    ASSERT_TRUE(StepUntil([] { return TrafficSystem::Instance() && !TrafficSystem::Instance()->Running().empty(); }, 30))
+        << "cars out on the streets";
+    Transform& t = Truck()->GetTransform();
+    t.SetPosition(t.Position() + t.Right() * 25.0f + Vec3(0, 1, 0));
+    Seconds(2);
+    const Vec3 stuck = t.Position();
+    LocalPlayer::Instance().SetFunds(300);
+    Manager()->OnHelp();
+    ASSERT_TRUE(HelpDialog()->IsOpen());
+    HelpDialog()->OnBuyMoney();
+    ASSERT_TRUE(StepUntil([&] { return glm::length(t.Position() - stuck) > 10; }, 5)) << "towed";
+    EXPECT_TRUE(TrafficSystem::Instance()->Running().empty());
 }
 
 TEST(SimpleAssetsTest, MapDataIsReadAndWrittenBack) {

@@ -54,6 +54,7 @@ inline void ResetDriveState() {
 class JobDrive : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
+    bool streetTraffic = false;
 
     void SetUp() override { ResetDriveState(); }
     void TearDown() override {
@@ -67,8 +68,8 @@ protected:
         player.RealGameplay = true;
         player.VehicleID = vehicleId;
         player.Spawn = "";
-        // The scripted driver keeps to its lane whatever is on it: no street traffic.
-        player.Traffic = false;
+        // The scripted driver keeps to its lane whatever is on it: no street traffic unless asked.
+        player.Traffic = streetTraffic;
         runtime = std::make_unique<Runtime>();
         store = &runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(storePath));
         if (withPixels) {
