@@ -93,9 +93,10 @@ TEST_F(QuitDialog, OneDialogLivesThroughTheDriveAndQuittingFromItSavesTheDrive) 
 TEST_F(QuitDialog, ASecondDialogTakesItselfAwayAndTheFirstKeepsWorking) {
     Open();
     QuitGameNormal* first = QuitGameNormal::Instance();
-    auto* copy = runtime->Scenes().Active()->CreateObject("copy")->AddComponent<QuitGameNormal>();
+    runtime->Scenes().Active()->CreateObject("copy")->AddComponent<QuitGameNormal>();
     Frames(1);
-    EXPECT_TRUE(copy->IsDestroyed());
+    // The copy is gone by now: only count what is left, never touch it.
+    EXPECT_EQ(Alive<QuitGameNormal>(), 1u);
     EXPECT_EQ(QuitGameNormal::Instance(), first);
     first->ShowUI();
     Frames(1);
