@@ -59,6 +59,13 @@ struct ZRAssetSpot {
     float yaw = 0;
 };
 
+// A light probe: where a roof takes part of the ambient light away from what drives under it.
+struct ZRAssetProbe {
+    platform::Vec3 position{0};
+    float ambientShare = 1;  // of the scene's ambient light that reaches the spot
+    float range = 10;
+};
+
 // The logical content of an asset template.
 struct ZRAssetTemplate {
     int32_t id = 0;
@@ -77,4 +84,5 @@ struct ZRAssetTemplate {
     std::vector<ZRAssetSpot> lamps;
     // Decor vehicles: the paints the map's material index chooses from.
     std::vector<platform::Color> paints;
+    std::vector<ZRAssetProbe> probes;
 };
