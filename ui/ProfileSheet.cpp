@@ -14,6 +14,7 @@
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/MessageManager.h"
+#include "ui/ProfileSaveRefusal.h"
 #include "ui/SelectSaveSheet.h"
 
 using platform::JsonValue;
@@ -169,9 +170,7 @@ void ProfileSheet::SaveProfileCallback(const APIResponse& response) {
     } else {
         if (profile.ID() > 0) Introduce(false);
         const std::string code = response.ErrorCode();
-        if (code == "errNameNotAvailable") Toast("Sorry '" + profile.Name().value_or("") + "' is taken!", false);
-        else if (code == "errNoAccess") Toast("Profile not available!", true);
-        else if (code == "errNoPassword") Toast("Enter password for profile!", true);
+        if (auto refusal = ExplainProfileSaveRefusal(code, profile)) Toast(refusal->text, refusal->queue);
         else if (code == "errNoDeviceSlots") Toast("No free devices for that profile!", true);
         else {
             Toast(code, true);
