@@ -83,7 +83,9 @@ TEST_F(CompanyPage, NamesAreCheckedBeforeAnythingIsSent) {
         sheet->ProfileName->SetValue(row.name);
         Click("SaveProfile");
         Frames(2);
-        if (row.toast) EXPECT_EQ(Toasts(), std::vector<std::string>{row.toast});
+        if (row.toast) {
+            EXPECT_EQ(Toasts(), std::vector<std::string>{row.toast});
+        }
         MessageUI* box = MessageManager::Instance()->Message.Get();
         EXPECT_EQ(box->Object()->ActiveSelf(), row.illegal);
         if (row.illegal) {

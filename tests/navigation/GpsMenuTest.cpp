@@ -141,7 +141,9 @@ TEST_F(GpsMenu, TheKeyboardChoosesAndEscapeCloses) {
     const bool routed = target && target->type == ZRDestinationType::ZRDestination4 && !target->path.empty();
     EXPECT_TRUE(routed || Manager()->Notification->ContainsMessage("Unable to find path to fuel station!"))
         << "a route to a fuel station, or the toast that there is none";
-    if (routed) EXPECT_EQ(Distance(), std::to_string(target->Length() * 6) + "km");
+    if (routed) {
+        EXPECT_EQ(Distance(), std::to_string(target->Length() * 6) + "km");
+    }
 }
 
 TEST_F(GpsMenu, WithAJobItRoutesToTheDestinationCompany) {

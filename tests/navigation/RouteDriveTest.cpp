@@ -119,7 +119,7 @@ TEST_F(RouteDrive, ArrowsAndDistanceFollowTheDriveAndArrivalIsReportedOnce) {
         const Route& r = zr->RouteTarget();
         ZRCell* here = ZRPlayer::Instance()->Cell();
         if (!r || !here || r->path.empty()) return;
-        CellSeen s{here->GetKey(), Distance()};
+        CellSeen s{here->GetKey(), Distance(), true, true, {}};
         const ZRPathData& at = r->path[static_cast<size_t>(r->pathidx)];
         if (IsJunction(*here) && at.exit) s.junctionArrow = ShowsArrow(*here);
         ZRCell* next = nullptr;
@@ -208,8 +208,12 @@ TEST_F(RouteDrive, TurningOffTheRoutePlansItAgainFromTheCellTheTruckIsIn) {
     EXPECT_EQ(target->pathidx, 0);
     EXPECT_EQ(target->path.back().key, route->key);
     ZRCell* next = target->path.size() > 1 && target->path[1].cd ? target->path[1].cd->cell.Get() : nullptr;
-    if (IsJunction(*here)) EXPECT_TRUE(ShowsArrow(*here));
-    if (next && IsJunction(*next) && target->path[1].exit) EXPECT_TRUE(ShowsArrow(*next));
+    if (IsJunction(*here)) {
+        EXPECT_TRUE(ShowsArrow(*here));
+    }
+    if (next && IsJunction(*next) && target->path[1].exit) {
+        EXPECT_TRUE(ShowsArrow(*next));
+    }
     EXPECT_TRUE(StaleArrows(here, next).empty()) << "the old path's arrows are gone";
     EXPECT_EQ(Distance(), std::to_string(target->Length() * 6) + "km");
 }

@@ -76,7 +76,9 @@ TEST_F(StreetTrafficPool, CarsAppearUnseenClearOfOthersAndGoBackUnseenWhenLeftBe
                 EXPECT_GT(glm::length(p - at), 10) << c->Name();
                 // (The others are drawn a step ahead of where the pool saw them.)
                 for (SceneObject* o : cars)
-                    if (o != c && before.count(o)) EXPECT_GE(glm::length(o->GetTransform().Position() - p), 7.5f) << c->Name();
+                    if (o != c && before.count(o)) {
+                        EXPECT_GE(glm::length(o->GetTransform().Position() - p), 7.5f) << c->Name();
+                    }
                 (glm::dot(p - at, truck->GetTransform().Forward()) > 0 ? ahead : behind)++;
             }
             seenLast[c] = body->IsVisible();
