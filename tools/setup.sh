@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsqlite3-dev libssl-dev nlohmann-json3-dev libglm-dev
   libsdl2-dev libbullet-dev libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libgbm1
-  libimgui-dev libstb-dev librecast-dev fonts-dejavu-core
+  libimgui-dev libstb-dev librecast-dev fonts-dejavu-core locales
   clang libclang-rt-14-dev
 )
 missing=()

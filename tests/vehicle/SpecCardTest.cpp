@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "data/EngineProperties.h"
 #include "data/VehicleProperties.h"
@@ -46,11 +53,44 @@ TEST_F(SpecCards, PowerAndTorqueFromTheCurve) {
     EXPECT_EQ(LCDEngine::GetMaxPower(Engine({{2000000, 2000}})), static_cast<int>(std::nearbyint(418901.0 * 1.359)));
 }
 
+// A locale with a decimal comma, compiled for the test into a folder of its own (LOCPATH), so
+// the test sees the comma whichever locales the machine has installed.
+class CommaLocale {
+public:
+    CommaLocale() {
+        std::filesystem::create_directories(_dir);
+        const std::string out = (_dir / "de_DE.UTF-8").string();
+        const char* argv[] = {"localedef", "-i", "de_DE", "-f", "UTF-8", out.c_str(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "localedef", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);  // warnings give a non-zero status with a usable locale
+        }
+        const char* previous = std::setlocale(LC_ALL, nullptr);
+        _restore = previous ? previous : "C";
+        setenv("LOCPATH", _dir.c_str(), 1);
+        _active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_ALL, _restore.c_str());
+        unsetenv("LOCPATH");
+        std::error_code ec;
+        std::filesystem::remove_all(_dir, ec);
+    }
+    bool Active() const { return _active; }
+
+private:
+    std::filesystem::path _dir = std::filesystem::temp_directory_path() / ("comma-locale-" + std::to_string(::getpid()));
+    std::string _restore;
+    bool _active = false;
+};
+
 TEST_F(SpecCards, TheEngineCardReadsTheSameOnEveryLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    std::string restore = previous ? previous : "C";
-    // A decimal comma where the machine has one; the card must not follow it.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    CommaLocale comma;
+    ASSERT_TRUE(comma.Active()) << "no locale with a decimal comma could be made (localedef and the locale sources)";
+    char number[16];
+    std::snprintf(number, sizeof number, "%.1f", 0.5);
+    ASSERT_STREQ(number, "0,5") << "the locale writes a decimal comma";
     LCDEngine* card = scene->CreateObject("card")->AddComponent<LCDEngine>();
     card->Name = Label();
     card->Power = Label();
@@ -73,7 +113,6 @@ TEST_F(SpecCards, TheEngineCardReadsTheSameOnEveryLocale) {
     card->SetEngine(nullptr);
     EXPECT_EQ(card->Power->Text(), "-kw");
     EXPECT_EQ(card->TankSize->Text(), "Tank -L");
-    std::setlocale(LC_ALL, restore.c_str());
 }
 
 TEST_F(SpecCards, TheTruckCardCountsGearsJobsAndKilometres) {
