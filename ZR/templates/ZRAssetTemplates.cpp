@@ -25,23 +25,14 @@ const Color kTrunk = Color::FromBytes(96, 70, 45), kPineGreen = Color::FromBytes
             kHay = Color::FromBytes(210, 180, 90);
 
 Part Box(Vec3 centre, Vec3 size, Color c, float yaw = 0, int slot = 0) {
-    Part p;
-    p.shape = Part::Shape::Box;
-    p.centre = centre;
-    p.size = size;
-    p.color = c;
+    Part p = Part::Of(Part::Shape::Box, centre, size, c);
     p.yaw = yaw;
     p.slot = slot;
     return p;
 }
 
 Part Cyl(Vec3 base, float radius, float height, Color c, int segments = 8, int slot = 0) {
-    Part p;
-    p.shape = Part::Shape::Cylinder;
-    p.centre = base;
-    p.size = Vec3(radius * 2, height, 0);
-    p.color = c;
-    p.segments = segments;
+    Part p = Part::Of(Part::Shape::Cylinder, base, Vec3(radius * 2, height, 0), c, ZRSurface::Plain, segments);
     p.slot = slot;
     return p;
 }
