@@ -101,10 +101,11 @@ void ToFarthest(benchmark::State& state, World& w) {
     state.counters["length"] = length;
 }
 
-void Nearest15(benchmark::State& state, World& w) {
+// The nearest `count` cargo centres the search reaches; 0: every one it can, the whole map walked.
+void NearestCentres(benchmark::State& state, World& w, int32_t count) {
     size_t found = 0;
     for (auto _ : state) {
-        auto routes = w.search.FindDestinations(w.sx, w.sy, w.spawnEntry, kCargo, 15);
+        auto routes = w.search.FindDestinations(w.sx, w.sy, w.spawnEntry, kCargo, count);
         found = routes.size();
         benchmark::DoNotOptimize(routes);
     }
@@ -153,17 +154,6 @@ void Replan(benchmark::State& state, World& w) {
     state.counters["steps"] = static_cast<double>(steps);
 }
 
-// Every cargo centre the nearest search can reach: the whole lattice is walked.
-void AllCentres(benchmark::State& state, World& w) {
-    size_t found = 0;
-    for (auto _ : state) {
-        auto routes = w.search.FindDestinations(w.sx, w.sy, w.spawnEntry, kCargo, 0);
-        found = routes.size();
-        benchmark::DoNotOptimize(routes);
-    }
-    state.counters["found"] = static_cast<double>(found);
-}
-
 // The first search of a drive: the cell table indexed and the crossings of the templates met
 // worked out, then one route.
 void BM_GameMap_FirstSearch(benchmark::State& state) {
@@ -177,14 +167,14 @@ void BM_GameMap_FirstSearch(benchmark::State& state) {
 }
 
 void BM_GameMap_ToFarthestCargoCentre(benchmark::State& s) { ToFarthest(s, GameMap()); }
-void BM_GameMap_Nearest15CargoCentres(benchmark::State& s) { Nearest15(s, GameMap()); }
+void BM_GameMap_Nearest15CargoCentres(benchmark::State& s) { NearestCentres(s, GameMap(), 15); }
 void BM_GameMap_RouteToEveryCargoCentre(benchmark::State& s) { EveryCentre(s, GameMap()); }
 void BM_GameMap_ReplanFromTheCurrentCell(benchmark::State& s) { Replan(s, GameMap()); }
 void BM_GameMap_JobOffersForAllDestinations(benchmark::State& s) { JobOffersForAllDestinations(s, GameMap()); }
 void BM_Lattice100_ToFarthestCargoCentre(benchmark::State& s) { ToFarthest(s, Lattice()); }
 void BM_Lattice100_ReplanFromTheCurrentCell(benchmark::State& s) { Replan(s, Lattice()); }
-void BM_Lattice100_Nearest15CargoCentres(benchmark::State& s) { Nearest15(s, Lattice()); }
-void BM_Lattice100_AllCargoCentres(benchmark::State& s) { AllCentres(s, Lattice()); }
+void BM_Lattice100_Nearest15CargoCentres(benchmark::State& s) { NearestCentres(s, Lattice(), 15); }
+void BM_Lattice100_AllCargoCentres(benchmark::State& s) { NearestCentres(s, Lattice(), 0); }
 
 BENCHMARK(BM_GameMap_FirstSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameMap_ToFarthestCargoCentre)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "publisher/MoreGames.h"
 
+#include "platform/core/FirstOfKind.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -24,25 +25,11 @@ void Hide(const platform::Ref<platform::SceneObject>& panel) {
 
 }  // namespace
 
-MoreGames* MoreGames::Instance() {
-    if (MoreGames* live = _instance.Get(); live && !live->IsDestroyed()) return live;
-    for (MoreGames* found : platform::Runtime::Current().Scenes().FindComponents<MoreGames>(true))
-        if (!found->_duplicate && !found->IsDestroyed()) {
-            _instance = found;
-            return found;
-        }
-    return nullptr;
-}
+MoreGames* MoreGames::Instance() { return platform::FindFirstOfKind(_instance); }
 
 void MoreGames::OnCreated() {
     SetContents();
-    if (MoreGames* live = _instance.Get(); live && live != this && !live->IsDestroyed()) {
-        _duplicate = true;
-        Object()->Destroy();
-        return;
-    }
-    _instance = this;
-    Object()->MarkPersistent();
+    _duplicate = !platform::KeepFirstOfKind(*this, _instance);
 }
 
 void MoreGames::OnEnabled() {

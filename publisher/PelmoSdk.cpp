@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/ads/AdvertService.h"
+#include "platform/core/FirstOfKind.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -31,15 +32,7 @@ void RunOnce(KVTools::Callback& slot) {
 
 }  // namespace
 
-PelmoSdk* PelmoSdk::Instance() {
-    if (PelmoSdk* live = _instance.Get(); live && !live->IsDestroyed()) return live;
-    for (PelmoSdk* found : platform::Runtime::Current().Scenes().FindComponents<PelmoSdk>(true))
-        if (!found->_duplicate && !found->IsDestroyed()) {
-            _instance = found;
-            return found;
-        }
-    return nullptr;
-}
+PelmoSdk* PelmoSdk::Instance() { return platform::FindFirstOfKind(_instance); }
 
 void PelmoSdk::ResetProcessState() {
     rewardUnitId.clear();
@@ -62,13 +55,8 @@ int64_t PelmoSdk::Now() {
 
 void PelmoSdk::OnCreated() {
     Object()->SetName(kObjectName);
-    if (PelmoSdk* live = _instance.Get(); live && live != this && !live->IsDestroyed()) {
-        _duplicate = true;
-        Object()->Destroy();
-        return;
-    }
-    _instance = this;
-    Object()->MarkPersistent();
+    _duplicate = !platform::KeepFirstOfKind(*this, _instance);
+    if (_duplicate) return;
     const PublisherSettings& s = PublisherSettings::Current();
     if (adBannerId.empty()) adBannerId = s.BannerUnit;
     if (adUnitId.empty()) adUnitId = s.InterstitialUnit;

@@ -119,8 +119,9 @@ DrivingHud DrivingHud::Build(Scene& scene) {
     SceneObject* pause = Anchored(ui, "Pause", UiAnchor::Side::TopLeft, {290, -40});
     UiButton* exit = Button(*pause, "ExitButton", "PAUSE", {0, 0}, {120, 48});
 
-    // Frame-rate read-out, under the fuel gauge; shown only when asked for.
-    SceneObject* rate = Anchored(ui, "FrameRate", UiAnchor::Side::TopLeft, {24, -150});
+    // Frame-rate read-out, under the minimap (which sits under the fuel gauge); shown only when
+    // asked for.
+    SceneObject* rate = Anchored(ui, "FrameRate", UiAnchor::Side::TopLeft, {24, -356});
     UiLabel* rateLabel = Label(*rate, "Stats", "", 18, {0, 0}, UiLabel::HAlign::Left);
     rateLabel->Object()->SetActive(false);
 

@@ -1,5 +1,6 @@
 #include "scene/QuitGameNormal.h"
 
+#include "platform/core/FirstOfKind.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/log/Log.h"
@@ -17,13 +18,7 @@ QuitGameUI* Dialog(const platform::Ref<platform::SceneObject>& box) {
 }  // namespace
 
 void QuitGameNormal::OnCreated() {
-    if (QuitGameNormal* live = _instance.Get(); live && live != this && !live->IsDestroyed()) {
-        _duplicate = true;
-        Object()->Destroy();
-        return;
-    }
-    _instance = this;
-    Object()->MarkPersistent();
+    _duplicate = !platform::KeepFirstOfKind(*this, _instance);
 }
 
 void QuitGameNormal::OnEnabled() {

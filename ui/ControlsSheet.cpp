@@ -29,24 +29,22 @@ void ControlsSheet::ActivateSheet() {
     OptionToggles::ColourAll(Gearbox, SelectedColor, DeSelectedColor);
 }
 
-void ControlsSheet::OnPlayerInputChanged() {
+void ControlsSheet::Choose(const platform::Ref<platform::UiLabel>& shown, const std::function<void(int)>& store) {
     platform::UiToggle* toggle = platform::UiToggle::Current();
     if (!_sheetVisible || !toggle || !_local) return;
     OptionToggles::Colour(*toggle, SelectedColor, DeSelectedColor);
     if (!toggle->Value()) return;
-    _local->InputMode = static_cast<InputMode>(OptionToggles::Value(*toggle));
-    Show(SteeringLbl, OptionToggles::Name(*toggle));
+    store(OptionToggles::Value(*toggle));
+    Show(shown, OptionToggles::Name(*toggle));
     _changed = true;
 }
 
+void ControlsSheet::OnPlayerInputChanged() {
+    Choose(SteeringLbl, [this](int v) { _local->InputMode = static_cast<InputMode>(v); });
+}
+
 void ControlsSheet::OnGearboxChanged() {
-    platform::UiToggle* toggle = platform::UiToggle::Current();
-    if (!_sheetVisible || !toggle || !_local) return;
-    OptionToggles::Colour(*toggle, SelectedColor, DeSelectedColor);
-    if (!toggle->Value()) return;
-    _local->Gearbox = static_cast<GearboxType>(OptionToggles::Value(*toggle));
-    Show(GearboxLbl, OptionToggles::Name(*toggle));
-    _changed = true;
+    Choose(GearboxLbl, [this](int v) { _local->Gearbox = static_cast<GearboxType>(v); });
 }
 
 void ControlsSheet::OnNextButton() {

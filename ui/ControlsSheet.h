@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/render/Color.h"
@@ -33,5 +34,8 @@ public:
     void OnGearboxChanged();
 
 private:
+    // The toggle just switched on in a row: its choice stored and named in the label under the row.
+    void Choose(const platform::Ref<platform::UiLabel>& shown, const std::function<void(int)>& store);
+
     bool _changed = false;
 };

@@ -10,21 +10,14 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiTextInput.h"
+#include "platform/ui/UiTextLayout.h"
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/MessageManager.h"
+#include "ui/ProfileSaveRefusal.h"
 #include "ui/SelectSaveSheet.h"
 
 using platform::JsonValue;
-
-namespace {
-size_t CodePoints(std::string_view s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-}  // namespace
 
 size_t ProfileSheet::FirstIllegalChar(std::string_view name) {
     return name.find_first_not_of(kValidChars);
@@ -97,7 +90,7 @@ void ProfileSheet::OnSaveButton() {
     platform::UiTextInput* nameInput = ProfileName.Get();
     if (!_local || !nameInput || _waiting) return;
     const std::string name = nameInput->Value();
-    if (CodePoints(name) < kMinNameLength) {
+    if (platform::CountCodePoints(name) < kMinNameLength) {
         Toast("Profile name must be at least 3 characters!", true);
         return;
     }
@@ -177,9 +170,7 @@ void ProfileSheet::SaveProfileCallback(const APIResponse& response) {
     } else {
         if (profile.ID() > 0) Introduce(false);
         const std::string code = response.ErrorCode();
-        if (code == "errNameNotAvailable") Toast("Sorry '" + profile.Name().value_or("") + "' is taken!", false);
-        else if (code == "errNoAccess") Toast("Profile not available!", true);
-        else if (code == "errNoPassword") Toast("Enter password for profile!", true);
+        if (auto refusal = ExplainProfileSaveRefusal(code, profile)) Toast(refusal->text, refusal->queue);
         else if (code == "errNoDeviceSlots") Toast("No free devices for that profile!", true);
         else {
             Toast(code, true);

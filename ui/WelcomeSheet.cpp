@@ -25,6 +25,7 @@
 #include "ui/GarageSheet.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/MessageManager.h"
+#include "ui/ProfileSaveRefusal.h"
 #include "ui/RateUI.h"
 
 using platform::JsonValue;
@@ -300,9 +301,7 @@ void WelcomeSheet::SaveProfileCallback(const APIResponse& response) {
         Toast("Saved", false);
     } else {
         const std::string code = response.ErrorCode();
-        if (code == "errNameNotAvailable") Toast("Sorry '" + profile.Name().value_or("") + "' is taken!", false);
-        else if (code == "errNoAccess") Toast("Profile not available!", true);
-        else if (code == "errNoPassword") Toast("Enter password for profile!", true);
+        if (auto refusal = ExplainProfileSaveRefusal(code, profile)) Toast(refusal->text, refusal->queue);
         else Toast(code, true);
     }
     Introduce();

@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
+#include "platform/render/LightProbe.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -68,6 +69,12 @@ void ZRAssetPrefabs::BuildTree(SceneObject& root, const ZRAssetTemplate& t) {
         light->SetRange(18);
         light->SetIntensity(1.5f);
         light->SetEnabled(false);  // switched on by the street light when the scene is at night
+    }
+    for (size_t i = 0; i < t.probes.size(); ++i) {
+        SceneObject* probe = root.CreateChild("LightProbe" + std::to_string(i));
+        probe->GetTransform().SetLocalPosition(t.probes[i].position);
+        const float share = t.probes[i].ambientShare;
+        probe->AddComponent<platform::LightProbe>(platform::Color(share, share, share, 1), t.probes[i].range);
     }
 }
 

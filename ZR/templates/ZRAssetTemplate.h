@@ -60,6 +60,13 @@ struct ZRAssetSpot {
     float yaw = 0;
 };
 
+// A light probe: where a roof takes part of the ambient light away from what drives under it.
+struct ZRAssetProbe {
+    platform::Vec3 position{0};
+    float ambientShare = 1;  // of the scene's ambient light that reaches the spot
+    float range = 10;
+};
+
 // The logical content of an asset template.
 struct ZRAssetTemplate {
     int32_t id = 0;
@@ -78,6 +85,7 @@ struct ZRAssetTemplate {
     std::vector<ZRAssetSpot> lamps;
     // Decor vehicles: the paints the map's material index chooses from.
     std::vector<platform::Color> paints;
+    std::vector<ZRAssetProbe> probes;
 
     static ZRAssetTemplate Of(int32_t id, std::string name, ZRAssetType type, ZRAssetRole role = ZRAssetRole::Plain) {
         ZRAssetTemplate t;

@@ -202,6 +202,8 @@ std::vector<ZRAssetTemplate> BuildAll() {
         t.solids = {{Vec3(0, 1.8f, -8), Vec3(12, 3.6f, 5)}};
         t.triggerCentre = Vec3(0, 2, 2);
         t.triggerSize = Vec3(20, 4, 12);
+        // The canopy keeps much of the sky's light off a truck at the pumps.
+        for (float x : {-6.0f, 0.0f, 6.0f}) t.probes.push_back({Vec3(x, 2, 2), 0.55f, 7});
         all.push_back(t);
     }
     all.push_back(Vehicle(T::kParkedCar, "Parked car", 4.3f, 1.8f, 1.5f));

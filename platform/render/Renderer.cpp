@@ -47,6 +47,14 @@ const Material& FallbackMaterial() {
     return m;
 }
 
+// A submesh draws with the material in its slot, or the renderer's last one when it has fewer;
+// with none, the fallback.
+const Material& SubmeshMaterial(const MeshRenderer& r, int submesh) {
+    const auto& materials = r.Materials();
+    const Material* m = materials.empty() ? nullptr : materials[std::min<size_t>(submesh, materials.size() - 1)].get();
+    return m ? *m : FallbackMaterial();
+}
+
 Vec3 Rgb(const Color& c, float scale = 1) { return Vec3(c.r, c.g, c.b) * scale; }
 
 }  // namespace
@@ -265,10 +273,7 @@ void Renderer::DrawShadowMap() {
         bool mirrored = glm::determinant(glm::mat3(p.world)) < 0;
         int subs = mesh->SubmeshCount();
         for (int s = 0; s < subs; ++s) {
-            const Material* m = r._materials.empty()
-                                    ? &FallbackMaterial()
-                                    : r._materials[std::min<size_t>(s, r._materials.size() - 1)].get();
-            if (!m) m = &FallbackMaterial();
+            const Material* m = &SubmeshMaterial(r, s);
             if (m->Transparent()) continue;
             _items.push_back({mesh, m, p.world, 0, s, mirrored, Vec3(0), false});
         }
@@ -380,10 +385,7 @@ void Renderer::DrawCameraPass(Camera& camera, bool updateVisibility) {
         bool mirrored = glm::determinant(glm::mat3(p.world)) < 0;
         int subs = mesh->SubmeshCount();
         for (int s = 0; s < subs; ++s) {
-            const Material* m = r._materials.empty()
-                                    ? &FallbackMaterial()
-                                    : r._materials[std::min<size_t>(s, r._materials.size() - 1)].get();
-            if (!m) m = &FallbackMaterial();
+            const Material* m = &SubmeshMaterial(r, s);
             // A camera never reads the texture it is drawing into (a mirror seeing its own glass).
             if (pass.target && m->GetTexture().get() == pass.target) continue;
             _items.push_back({mesh, m, p.world, distance, s, mirrored, p.ambient, r._receiveShadows});

@@ -9,13 +9,6 @@ namespace platform {
 
 namespace {
 UiTextInput* gCurrent = nullptr;
-
-size_t CodePoints(std::string_view s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 }  // namespace
 
 UiTextInput* UiTextInput::Current() { return gCurrent; }
@@ -73,7 +66,7 @@ void UiTextInput::OnFocusChanged(bool focused) {
 }
 
 std::string UiTextInput::DisplayText() const {
-    std::string shown = _masked ? std::string(CodePoints(_value), '*') : _value;
+    std::string shown = _masked ? std::string(CountCodePoints(_value), '*') : _value;
     if (_focused) return shown + "|";
     return _value.empty() ? _placeholder : shown;
 }
@@ -93,7 +86,7 @@ void UiTextInput::TypeText(std::string_view utf8) {
     std::string next = _value;
     for (char32_t c : DecodeUtf8(utf8)) {
         if (c < 0x20 || c == 0x7F || c == 0xFFFD) continue;
-        if (_maxLength > 0 && CodePoints(next) >= static_cast<size_t>(_maxLength)) break;
+        if (_maxLength > 0 && CountCodePoints(next) >= static_cast<size_t>(_maxLength)) break;
         // Back to UTF-8.
         if (c < 0x80) next += static_cast<char>(c);
         else if (c < 0x800) next += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};

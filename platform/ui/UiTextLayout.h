@@ -27,5 +27,7 @@ struct UiTextLayout {
 
 // UTF-8 to code points; bad bytes read as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// How many characters UTF-8 text holds: the bytes that start one (continuation bytes don't count).
+size_t CountCodePoints(std::string_view text);
 
 }  // namespace platform

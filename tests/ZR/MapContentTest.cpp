@@ -301,9 +301,13 @@ TEST_F(MapContentTest, VehiclesStandWherePeopleStopAndTownsDiffer) {
             if (ZRAssetTemplates::Find(a.prefabid)->type == ZRAssetType::Building && !ZRAssetTemplates::Find(a.prefabid)->spawns.size())
                 ++houses[a.prefabid];
             // Every decor vehicle says which paint it wears.
-            if (isVehicle(a.prefabid)) EXPECT_TRUE(a.custom && a.custom->IsList() && a.custom->Size() == 1) << e.key;
+            if (isVehicle(a.prefabid)) {
+                EXPECT_TRUE(a.custom && a.custom->IsList() && a.custom->Size() == 1) << e.key;
+            }
         }
-        if (t->kind == ZRCellKind::CargoCell) EXPECT_GE(vehicles, 2) << e.key;
+        if (t->kind == ZRCellKind::CargoCell) {
+            EXPECT_GE(vehicles, 2) << e.key;
+        }
         if (t->kind == ZRCellKind::FuelStationCell) ++stations, stationsWithCars += vehicles > 0;
         if (t->kind == ZRCellKind::Straight && t->style == ZRRoadStyle::Town) streetCars += vehicles;
     }

@@ -16,6 +16,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/RendererFactory.h"
 #include "traffic/TrafficWaypoint.h"
 #include "support/EmptyScene.h"
 
@@ -142,4 +144,18 @@ TEST_F(TemplatePrefabsTest, KindsCanBringTheirOwnComponent) {
     ASSERT_TRUE(centre);
     EXPECT_EQ(centre->PrefabId, 204);
     EXPECT_EQ(centre->Type, ZRAssetType::Building);
+}
+
+// A truck at a fuel station's pumps stands in the canopy's shade; out on the road it has the
+// sky's light again.
+TEST_F(TemplatePrefabsTest, TheFuelStationCanopyShadesWhatStandsUnderIt) {
+    Renderer& renderer = runtime.Provide<Renderer>(RendererFactory::Null(64, 64));
+    const ZRAssetTemplate* station = nullptr;
+    for (const ZRAssetTemplate& t : ZRAssetTemplates::All())
+        if (t.role == ZRAssetRole::FuelStation) station = &t;
+    ASSERT_TRUE(station);
+    Instantiate(ZRAssetPrefabs::Make(*station), *scene);
+    const float open = renderer.AmbientAt({0, 1, 40}).r;
+    EXPECT_FLOAT_EQ(open, renderer.Settings().ambient.r);
+    for (float x : {-4.0f, 4.0f}) EXPECT_LT(renderer.AmbientAt({x, 1.5f, 2}).r, 0.75f * open) << "at the pump at x " << x;
 }

@@ -41,6 +41,7 @@
 #include "platform/files/DataFolder.h"
 #include <unistd.h>
 #include "support/EmptyScene.h"
+#include "support/HeadlessGame.h"
 
 namespace driving_test {
 
@@ -84,7 +85,7 @@ inline const std::filesystem::path& ProgramDataFolder() {
 
 // The driving scene as the game builds it, with an in-memory store, scripted input and the null
 // renderer (or the offscreen one for pictures).
-class DrivingScene : public ::testing::Test {
+class DrivingScene : public HeadlessGameTest {
 protected:
     void SetUp() override {
         ResetGameState();
@@ -97,29 +98,12 @@ protected:
     }
 
     void Start(bool withPixels = false, int width = 320, int height = 180) {
-        runtime = std::make_unique<Runtime>();
-        store = &runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(storePath));
-        if (withPixels) {
-            std::string error;
-            auto r = RendererFactory::Offscreen(width, height, error);
-            ASSERT_NE(r, nullptr) << "offscreen renderer: " << error;
-            renderer = &runtime->Provide<Renderer>(std::move(r));
-        } else {
-            renderer = &runtime->Provide<Renderer>(RendererFactory::Null(width, height));
-        }
-        auto backend = std::make_unique<ScriptedInput>();
-        script = backend.get();
-        input = &runtime->Provide<Input>(std::make_unique<Input>(std::move(backend)));
-        input->SetScreenSize(width, height);
-        RegisterGameScenes(*runtime);
-        runtime->Scenes().Load(kWorldSceneName);
-        runtime->Step(0.0f);
+        ASSERT_NO_FATAL_FAILURE(StartRuntime(storePath, withPixels, width, height));
+        LoadGameScene(kWorldSceneName);
     }
 
     BVKGameManager* Manager() const { return dynamic_cast<BVKGameManager*>(GameManager::Instance()); }
     VehicleInputManager* Truck() const { return Manager() ? Manager()->VIM() : nullptr; }
-    void Frames(int n) { runtime->StepFrames(n, kFrame); }
-    void Seconds(float s) { runtime->StepSeconds(s, kFrame); }
     // Frames until the world is ready (the minimap's first drawing of the map takes a while)
     // and then until the truck exists (at most a second).
     VehicleInputManager* WaitForTruck() {
@@ -128,13 +112,8 @@ protected:
         return Truck();
     }
 
-    std::unique_ptr<Runtime> runtime;
     // The store's database: in memory unless a test keeps it in a file.
     std::string storePath = ":memory:";
-    KeyValueStore* store = nullptr;
-    Renderer* renderer = nullptr;
-    ScriptedInput* script = nullptr;
-    Input* input = nullptr;
 };
 
 // A truck controller with no body and no wheels, on a stub drivetrain whose speed the test sets:

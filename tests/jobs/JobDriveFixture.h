@@ -33,6 +33,7 @@
 #include "scene/GameMenuHelper.h"
 #include "scene/GameScenes.h"
 #include "scene/WorldScene.h"
+#include "support/HeadlessGame.h"
 #include "support/RouteDriver.h"
 #include "traffic/TrafficWaypoint.h"
 #include "ui/JobDestinationUI.h"
@@ -51,9 +52,8 @@ inline void ResetDriveState() {
     Random::Shared().Seed(5);
 }
 
-class JobDrive : public ::testing::Test {
+class JobDrive : public HeadlessGameTest {
 protected:
-    static constexpr float kFrame = 1.0f / 30.0f;
     bool streetTraffic = false;
 
     void SetUp() override { ResetDriveState(); }
@@ -70,22 +70,8 @@ protected:
         player.Spawn = "";
         // The scripted driver keeps to its lane whatever is on it: no street traffic unless asked.
         player.Traffic = streetTraffic;
-        runtime = std::make_unique<Runtime>();
-        store = &runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(storePath));
-        if (withPixels) {
-            std::string error;
-            auto r = RendererFactory::Offscreen(1280, 720, error);
-            ASSERT_NE(r, nullptr) << error;
-            renderer = &runtime->Provide<Renderer>(std::move(r));
-        } else {
-            renderer = &runtime->Provide<Renderer>(RendererFactory::Null(1280, 720));
-        }
-        auto backend = std::make_unique<ScriptedInput>();
-        script = backend.get();
-        runtime->Provide<Input>(std::make_unique<Input>(std::move(backend))).SetScreenSize(1280, 720);
-        RegisterGameScenes(*runtime);
-        runtime->Scenes().Load(kWorldSceneName);
-        runtime->Step(0.0f);
+        ASSERT_NO_FATAL_FAILURE(StartRuntime(storePath, withPixels, 1280, 720));
+        LoadGameScene(kWorldSceneName);
         // (The minimap is drawn first when there are pixels.)
         for (int i = 0; i < 900 && !Truck(); ++i) Frames(1);
         ASSERT_NE(Truck(), nullptr);
@@ -101,8 +87,6 @@ protected:
     VehicleInputManager* Truck() const { return Manager() ? Manager()->VIM() : nullptr; }
     GameMenuHelper* Hud() const { return GameMenuHelper::Instance(); }
     static ZRCell* PlayerCell() { return ZRPlayer::Instance() ? ZRPlayer::Instance()->Cell() : nullptr; }
-    void Frames(int n) { runtime->StepFrames(n, kFrame); }
-    void Seconds(float s) { runtime->StepSeconds(s, kFrame); }
     bool StepUntil(const std::function<bool()>& done, float seconds) {
         for (int f = 0; f < static_cast<int>(seconds * 30) && !done(); ++f) Frames(1);
         return done();
@@ -187,10 +171,6 @@ protected:
         return centre;
     }
 
-    std::unique_ptr<Runtime> runtime;
-    KeyValueStore* store = nullptr;
-    Renderer* renderer = nullptr;
-    ScriptedInput* script = nullptr;
     RouteDriver* driver = nullptr;
 };
 

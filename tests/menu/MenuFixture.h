@@ -29,6 +29,7 @@
 #include "scene/MenuScene.h"
 #include "scene/Sheet_913_manager.h"
 #include "support/ChildProcess.h"
+#include "support/HeadlessGame.h"
 #include "ui/KVNotification.h"
 #include "ui/MenuSheetManager.h"
 #include "ui/WelcomeSheet.h"
@@ -46,7 +47,7 @@ inline void ResetGameState() {
     Random::Shared().Seed(7);
 }
 
-class MenuScene : public ::testing::Test {
+class MenuScene : public HeadlessGameTest {
 protected:
     void SetUp() override {
         ResetGameState();
@@ -63,24 +64,9 @@ protected:
         runtime.reset();
         LocalPlayer::ResetInstance();
         WelcomeSheet::gbFirstTime = true;
-        runtime = std::make_unique<Runtime>();
-        store = &runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(storePath));
-        if (withPixels) {
-            std::string error;
-            auto r = RendererFactory::Offscreen(width, height, error);
-            ASSERT_NE(r, nullptr) << "offscreen renderer: " << error;
-            renderer = &runtime->Provide<Renderer>(std::move(r));
-        } else {
-            renderer = &runtime->Provide<Renderer>(RendererFactory::Null(width, height));
-        }
+        ASSERT_NO_FATAL_FAILURE(StartRuntime(storePath, withPixels, width, height));
         audio = &runtime->Provide<Audio>(std::make_unique<Audio>(std::make_unique<NullAudioDevice>()));
-        auto backend = std::make_unique<ScriptedInput>();
-        script = backend.get();
-        input = &runtime->Provide<Input>(std::make_unique<Input>(std::move(backend)));
-        input->SetScreenSize(width, height);
-        RegisterGameScenes(*runtime);
-        runtime->Scenes().Load(kMenuSceneName);
-        runtime->Step(0.0f);
+        LoadGameScene(kMenuSceneName);
     }
     // Starts and steps until the welcome page is up.
     void Open(bool withPixels = false) {
@@ -140,16 +126,9 @@ protected:
         bar->Object()->GetComponent<UiLabel>()->SetText("");
         return out;
     }
-    void Frames(int n) { runtime->StepFrames(n, kFrame); }
-    void Seconds(float s) { runtime->StepSeconds(s, kFrame); }
 
     std::string storePath;
-    std::unique_ptr<Runtime> runtime;
-    KeyValueStore* store = nullptr;
-    Renderer* renderer = nullptr;
     Audio* audio = nullptr;
-    ScriptedInput* script = nullptr;
-    Input* input = nullptr;
 };
 
 }  // namespace menu_test

@@ -22,6 +22,7 @@
 #include "platform/web/UrlOpener.h"
 #include "publisher/PelmoSdk.h"
 #include "publisher/PublisherSettings.h"
+#include "support/HeadlessGame.h"
 #include "ui/DialogPrefabs.h"
 #include "ui/KVNotification.h"
 
@@ -30,7 +31,7 @@ namespace publisher_test {
 using namespace platform;
 constexpr float kFrame = 1.0f / 30.0f;
 
-class PublisherTest : public ::testing::Test {
+class PublisherTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
         PelmoSdk::ResetProcessState();
@@ -47,13 +48,7 @@ protected:
     // A fresh process on the store at storePath (":memory:" unless a test names a file), with the
     // scripted adverts or the desktop's.
     void Boot(std::unique_ptr<AdvertBackend> backendOfAdverts = nullptr) {
-        runtime.reset();
-        runtime = std::make_unique<Runtime>();
-        store = &runtime->Provide<KeyValueStore>(std::make_unique<SqliteStore>(storePath));
-        runtime->Provide<Renderer>(RendererFactory::Null(1280, 720));
-        auto backend = std::make_unique<ScriptedInput>();
-        script = backend.get();
-        runtime->Provide<Input>(std::make_unique<Input>(std::move(backend))).SetScreenSize(1280, 720);
+        StartRuntime(storePath, false, 1280, 720);
         runtime->Provide<UiSystem>(std::make_unique<UiSystem>());
         if (!backendOfAdverts) {
             auto fake = std::make_unique<ScriptedAdverts>();
@@ -76,7 +71,6 @@ protected:
         Frames(2);
         return sdk;
     }
-    void Frames(int n) { runtime->StepFrames(n, kFrame); }
     // The text on the toast bar, or the first one waiting.
     std::string Toast() const {
         auto* label = toasts->Object()->GetComponent<UiLabel>();
@@ -87,9 +81,6 @@ protected:
 
     int64_t now = 1'700'000'000;
     std::string storePath = ":memory:";
-    std::unique_ptr<Runtime> runtime;
-    KeyValueStore* store = nullptr;
-    ScriptedInput* script = nullptr;
     ScriptedAdverts* adverts = nullptr;
     AdvertService* ads = nullptr;
     RecordingUrlOpener* web = nullptr;

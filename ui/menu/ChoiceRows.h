@@ -16,6 +16,10 @@ namespace ChoiceRows {
 
 using Choices = std::vector<std::pair<int, std::string>>;
 
+// The two columns of both pages: captions start at kCaptionX, the controls at kControlsX.
+inline constexpr float kCaptionX = -440;
+inline constexpr float kControlsX = -250;
+
 // Steering inputs, graphics qualities and gearboxes by their stored numbers.
 const Choices& Steering();
 const Choices& Quality();

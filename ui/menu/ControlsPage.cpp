@@ -14,8 +14,8 @@ using namespace platform;
 namespace MenuPages {
 
 namespace {
-constexpr float kCaptionX = -440;
-constexpr float kControlsX = -250;
+using ChoiceRows::kCaptionX;
+using ChoiceRows::kControlsX;
 constexpr int kSteeringGroup = 11;
 constexpr int kGearboxGroup = 13;
 }  // namespace
