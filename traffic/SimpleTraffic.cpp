@@ -14,6 +14,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "traffic/RightOfWay.h"
 #include "traffic/TrafficSystem.h"
 #include "traffic/TrafficWaypoint.h"
 
@@ -373,24 +374,11 @@ float SimpleTraffic::UpdateTrafficObstacles() {
     return StopVehicleImpact(p, kBrakePedestrians);
 }
 
-// A car heading for one of the waypoint's right-of-way waypoints makes this one wait, unless it
-// is held by a red light itself (it is not coming), or it is waiting for this car in turn and
-// this car has the larger priority (so two cars never wait for each other for good).
 bool SimpleTraffic::HasRightOfWayTraffic(TrafficWaypoint* waypoint) {
-    TrafficWaypoint* mine = _next.Get();
-    for (const auto& p : waypoint->AdditionalPriorities) {
-        TrafficWaypoint* w = p.Get();
-        if (!w) continue;
-        for (const auto& c : w->SimpleVehicles()) {
-            SimpleTraffic* other = c.Get();
-            if (!other || other == this) continue;
-            TrafficWaypoint* theirs = other->_next.Get();
-            if (theirs && theirs->Stop()) continue;
-            if (Priority > other->Priority && other->WaitsFor(mine)) continue;
-            return true;
-        }
-    }
-    return false;
+    const TrafficWaypoint* mine = _next.Get();
+    return MustGiveWay(
+        *this, *waypoint, [](TrafficWaypoint& w) -> const auto& { return w.SimpleVehicles(); },
+        [mine](const SimpleTraffic& other) { return other.WaitsFor(mine); });
 }
 
 // Where two lanes join (a roundabout's entry, the exit lane of a junction) the car nearer the

@@ -11,6 +11,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/random/Random.h"
 #include "platform/vehicle/Axle.h"
+#include "traffic/RightOfWay.h"
 #include "traffic/SimpleTraffic.h"
 #include "traffic/TrafficSpawn.h"
 #include "traffic/TrafficWaypoint.h"
@@ -123,23 +124,11 @@ bool TrafficLogic::WaitsFor(const TrafficWaypoint* waypoint) const {
     return false;
 }
 
-// A car heading for a right-of-way waypoint does not count while a red light holds it, nor when
-// it waits for this car in turn and this car has the larger priority.
 bool TrafficLogic::HasRightOfWayTraffic() {
-    TrafficWaypoint* mine = _next.Get();
-    for (const auto& p : mine->AdditionalPriorities) {
-        TrafficWaypoint* w = p.Get();
-        if (!w) continue;
-        for (const auto& c : w->Vehicles()) {
-            TrafficLogic* other = c.Get();
-            if (!other || other == this) continue;
-            TrafficWaypoint* theirs = other->_next.Get();
-            if (theirs && theirs->Stop()) continue;
-            if (Priority > other->Priority && other->WaitsFor(mine)) continue;
-            return true;
-        }
-    }
-    return false;
+    const TrafficWaypoint* mine = _next.Get();
+    return MustGiveWay(
+        *this, *mine, [](TrafficWaypoint& w) -> const auto& { return w.Vehicles(); },
+        [mine](const TrafficLogic& other) { return other.WaitsFor(mine); });
 }
 
 // ---------------------------------------------------------------------------------------------

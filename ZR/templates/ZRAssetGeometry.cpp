@@ -90,9 +90,7 @@ const AssetMesh& MeshOf(const ZRAssetTemplate& t) {
 std::shared_ptr<Mesh> ZRAssetGeometry::MeshFor(const ZRAssetTemplate& t) { return MeshOf(t).mesh; }
 
 std::vector<std::shared_ptr<platform::Material>> ZRAssetGeometry::MaterialsFor(const ZRAssetTemplate& t) {
-    std::vector<std::shared_ptr<platform::Material>> materials;
-    for (ZRSurface s : MeshOf(t).surfaces) materials.push_back(ZRSurfaceMaterials::Get(s));
-    return materials;
+    return ZRSurfaceMaterials::For(MeshOf(t).surfaces);
 }
 
 void ZRAssetGeometry::AddTo(platform::SceneObject& root, const ZRAssetTemplate& t) {

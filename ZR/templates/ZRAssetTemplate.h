@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZR/ZRAssetType.h"
@@ -85,4 +86,13 @@ struct ZRAssetTemplate {
     // Decor vehicles: the paints the map's material index chooses from.
     std::vector<platform::Color> paints;
     std::vector<ZRAssetProbe> probes;
+
+    static ZRAssetTemplate Of(int32_t id, std::string name, ZRAssetType type, ZRAssetRole role = ZRAssetRole::Plain) {
+        ZRAssetTemplate t;
+        t.id = id;
+        t.name = std::move(name);
+        t.type = type;
+        t.role = role;
+        return t;
+    }
 };

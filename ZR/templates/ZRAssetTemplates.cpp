@@ -25,23 +25,14 @@ const Color kTrunk = Color::FromBytes(96, 70, 45), kPineGreen = Color::FromBytes
             kHay = Color::FromBytes(210, 180, 90);
 
 Part Box(Vec3 centre, Vec3 size, Color c, float yaw = 0, int slot = 0) {
-    Part p;
-    p.shape = Part::Shape::Box;
-    p.centre = centre;
-    p.size = size;
-    p.color = c;
+    Part p = Part::Of(Part::Shape::Box, centre, size, c);
     p.yaw = yaw;
     p.slot = slot;
     return p;
 }
 
 Part Cyl(Vec3 base, float radius, float height, Color c, int segments = 8, int slot = 0) {
-    Part p;
-    p.shape = Part::Shape::Cylinder;
-    p.centre = base;
-    p.size = Vec3(radius * 2, height, 0);
-    p.color = c;
-    p.segments = segments;
+    Part p = Part::Of(Part::Shape::Cylinder, base, Vec3(radius * 2, height, 0), c, ZRSurface::Plain, segments);
     p.slot = slot;
     return p;
 }
@@ -51,17 +42,8 @@ Part On(Part p, ZRSurface surface) {
     return p;
 }
 
-ZRAssetTemplate Make(int32_t id, const char* name, ZRAssetType type, ZRAssetRole role = ZRAssetRole::Plain) {
-    ZRAssetTemplate t;
-    t.id = id;
-    t.name = name;
-    t.type = type;
-    t.role = role;
-    return t;
-}
-
 ZRAssetTemplate Tree(int32_t id, const char* name, float height, float crown, Color leaves, int segments) {
-    ZRAssetTemplate t = Make(id, name, ZRAssetType::Tree);
+    ZRAssetTemplate t = ZRAssetTemplate::Of(id, name, ZRAssetType::Tree);
     t.parts = {On(Cyl({0, 0, 0}, 0.25f, height * 0.45f, kTrunk, 5), ZRSurface::Bark),
                On(Cyl({0, height * 0.35f, 0}, crown, height * 0.65f, leaves, segments), ZRSurface::Leaves)};
     return t;
@@ -71,7 +53,7 @@ ZRAssetTemplate Tree(int32_t id, const char* name, float height, float crown, Co
 // between two bays of windows.
 ZRAssetTemplate House(int32_t id, const char* name, float w, float d, float h, Color wall, Color roof,
                       ZRSurface front = ZRSurface::Plaster) {
-    ZRAssetTemplate t = Make(id, name, ZRAssetType::Building);
+    ZRAssetTemplate t = ZRAssetTemplate::Of(id, name, ZRAssetType::Building);
     const float bays = std::max(1.0f, std::round(w / ZRSurfaceTextures::TileMetres(front).x));
     const float doorX = static_cast<int>(bays) % 2 ? w / bays / 2 : 0;
     t.parts = {On(Box({0, h / 2, 0}, {w, h, d}, wall), front), On(Box({0, h + 0.6f, 0}, {w + 0.8f, 1.2f, d + 0.8f}, roof), ZRSurface::Roof),
@@ -81,13 +63,13 @@ ZRAssetTemplate House(int32_t id, const char* name, float w, float d, float h, C
 }
 
 ZRAssetTemplate Fence(int32_t id, const char* name, float height, float thick, Color c) {
-    ZRAssetTemplate t = Make(id, name, ZRAssetType::Fence);
+    ZRAssetTemplate t = ZRAssetTemplate::Of(id, name, ZRAssetType::Fence);
     t.parts = {Box({0, height / 2, 0}, {10, height, thick}, c)};
     return t;
 }
 
 ZRAssetTemplate Vehicle(int32_t id, const char* name, float length, float width, float height) {
-    ZRAssetTemplate t = Make(id, name, ZRAssetType::Vehicles, ZRAssetRole::Vehicle);
+    ZRAssetTemplate t = ZRAssetTemplate::Of(id, name, ZRAssetType::Vehicles, ZRAssetRole::Vehicle);
     const float wheel = 0.35f;
     t.parts = {Box({0, wheel + height * 0.3f, 0}, {width, height * 0.45f, length}, kWhite, 0, 0),
                Box({0, wheel + height * 0.72f, -length * 0.05f}, {width * 0.9f, height * 0.4f, length * 0.55f}, kGlass, 0, 1)};
@@ -101,7 +83,7 @@ ZRAssetTemplate Vehicle(int32_t id, const char* name, float length, float width,
 
 // A cargo centre: a hall at the back of the yard and a row of trailer spots in front of it.
 ZRAssetTemplate CargoCentre(int32_t id, const char* name, int spots, float hallWidth, float hallHeight, Color wall) {
-    ZRAssetTemplate t = Make(id, name, ZRAssetType::Building, ZRAssetRole::CargoCenter);
+    ZRAssetTemplate t = ZRAssetTemplate::Of(id, name, ZRAssetType::Building, ZRAssetRole::CargoCenter);
     const float hallDepth = 12;
     const Vec3 hall(0, hallHeight / 2, -19 + hallDepth / 2);
     t.parts = {On(Box(hall, {hallWidth, hallHeight, hallDepth}, wall), ZRSurface::Cladding), Box({0, hallHeight + 0.3f, hall.z}, {hallWidth + 1, 0.6f, hallDepth + 1}, kRoofGrey),
@@ -123,7 +105,7 @@ std::vector<ZRAssetTemplate> BuildAll() {
     all.push_back(Tree(T::kOak, "Oak", 9, 3.2f, kLeaf, 7));
     all.push_back(Tree(T::kBirch, "Birch", 10, 2.0f, kBirchLeaf, 6));
     {
-        ZRAssetTemplate t = Make(T::kBush, "Bush", ZRAssetType::Tree);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kBush, "Bush", ZRAssetType::Tree);
         t.parts = {On(Cyl({0, 0, 0}, 1.2f, 1.4f, kLeaf, 6), ZRSurface::Leaves)};
         all.push_back(t);
     }
@@ -157,52 +139,52 @@ std::vector<ZRAssetTemplate> BuildAll() {
         all.push_back(t);
     }
     {
-        ZRAssetTemplate t = Make(T::kGuardRail, "Guard rail", ZRAssetType::Fence);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kGuardRail, "Guard rail", ZRAssetType::Fence);
         t.parts = {Box({0, 0.7f, 0}, {12, 0.35f, 0.08f}, kSteel)};
         for (float x : {-5.5f, 0.0f, 5.5f}) t.parts.push_back(Box({x, 0.4f, -0.1f}, {0.12f, 0.8f, 0.12f}, kSteel));
         all.push_back(t);
     }
     all.push_back(Fence(T::kStoneWall, "Stone wall", 1.0f, 0.6f, kStone));
     {
-        ZRAssetTemplate t = Make(T::kRock, "Rock", ZRAssetType::Terrain);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kRock, "Rock", ZRAssetType::Terrain);
         t.parts = {Box({0, 0.8f, 0}, {2.5f, 1.6f, 2}, kStone, 20)};
         all.push_back(t);
     }
     {
-        ZRAssetTemplate t = Make(T::kBoulders, "Boulders", ZRAssetType::Terrain);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kBoulders, "Boulders", ZRAssetType::Terrain);
         t.parts = {Box({0, 1, 0}, {3, 2, 2.6f}, kStone, 15), Box({2.5f, 0.6f, 1}, {1.6f, 1.2f, 1.5f}, kStone, 40),
                    Box({-2, 0.5f, -1}, {1.2f, 1, 1.2f}, kStone, 70)};
         all.push_back(t);
     }
     {
-        ZRAssetTemplate t = Make(T::kMound, "Grass mound", ZRAssetType::Terrain);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kMound, "Grass mound", ZRAssetType::Terrain);
         t.parts = {On(Cyl({0, -0.5f, 0}, 7, 2, kWhite, 8), ZRSurface::Grass)};
         all.push_back(t);
     }
     {
-        ZRAssetTemplate t = Make(T::kHayBales, "Hay bales", ZRAssetType::Terrain);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kHayBales, "Hay bales", ZRAssetType::Terrain);
         for (float x : {-1.5f, 0.0f, 1.5f}) t.parts.push_back(Box({x, 0.6f, 0}, {1.2f, 1.2f, 2.2f}, kHay));
         all.push_back(t);
     }
     {
-        ZRAssetTemplate t = Make(T::kStreetLight, "Street light", ZRAssetType::Misc, ZRAssetRole::StreetLight);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kStreetLight, "Street light", ZRAssetType::Misc, ZRAssetRole::StreetLight);
         t.parts = {Cyl({0, 0, 0}, 0.12f, 8, kSteel, 5), Box({0, 8, 1}, {0.2f, 0.2f, 2}, kSteel), Box({0, 7.85f, 1.9f}, {0.5f, 0.15f, 0.7f}, kWhite)};
         t.lamps = {{Vec3(0, 7.6f, 1.9f), 0}};
         all.push_back(t);
     }
     {
-        ZRAssetTemplate t = Make(T::kSpeedSign, "Speed sign", ZRAssetType::Misc);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kSpeedSign, "Speed sign", ZRAssetType::Misc);
         t.parts = {Cyl({0, 0, 0}, 0.05f, 2.2f, kSteel, 4), Box({0, 2.5f, 0.05f}, {0.7f, 0.7f, 0.05f}, kRed), Box({0, 2.5f, 0.08f}, {0.5f, 0.5f, 0.02f}, kWhite)};
         all.push_back(t);
     }
     {
-        ZRAssetTemplate t = Make(T::kDirectionSign, "Direction sign", ZRAssetType::Misc);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kDirectionSign, "Direction sign", ZRAssetType::Misc);
         t.parts = {Cyl({-1.2f, 0, 0}, 0.06f, 2.4f, kSteel, 4), Cyl({1.2f, 0, 0}, 0.06f, 2.4f, kSteel, 4),
                    Box({0, 2.8f, 0.05f}, {3, 1.2f, 0.06f}, Color::FromBytes(20, 90, 160))};
         all.push_back(t);
     }
     {
-        ZRAssetTemplate t = Make(T::kBusStop, "Bus stop", ZRAssetType::Misc, ZRAssetRole::CustomStop);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kBusStop, "Bus stop", ZRAssetType::Misc, ZRAssetRole::CustomStop);
         t.parts = {Box({0, 1.2f, -0.6f}, {3, 2.4f, 0.1f}, kGlass), Box({-1.45f, 1.2f, -0.1f}, {0.1f, 2.4f, 1.0f}, kGlass),
                    Box({0, 2.5f, 0}, {3.2f, 0.1f, 1.5f}, kSteel), Box({0.2f, 0.45f, -0.3f}, {2.0f, 0.08f, 0.45f}, kWood),
                    Box({0.2f, 0.22f, -0.3f}, {1.8f, 0.44f, 0.2f}, kSteel),
@@ -210,7 +192,7 @@ std::vector<ZRAssetTemplate> BuildAll() {
         all.push_back(t);
     }
     {
-        ZRAssetTemplate t = Make(T::kFuelStation, "Fuel station", ZRAssetType::Building, ZRAssetRole::FuelStation);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kFuelStation, "Fuel station", ZRAssetType::Building, ZRAssetRole::FuelStation);
         t.parts = {Box({0, 5.6f, 2}, {22, 0.6f, 12}, kWhite), Box({0, 5.1f, 2}, {22.2f, 0.4f, 12.2f}, kRed)};
         for (float x : {-9.0f, 9.0f})
             for (float z : {-3.0f, 7.0f}) t.parts.push_back(Cyl({x, 0, z}, 0.25f, 5, kSteel, 5));
@@ -229,11 +211,11 @@ std::vector<ZRAssetTemplate> BuildAll() {
     all.push_back(Vehicle(T::kParkedLorry, "Parked lorry", 8.5f, 2.5f, 3.4f));
     {
         // The text itself is drawn by the world-text kind from its map data.
-        ZRAssetTemplate t = Make(T::kWorldText, "World text", ZRAssetType::Misc, ZRAssetRole::Text);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kWorldText, "World text", ZRAssetType::Misc, ZRAssetRole::Text);
         all.push_back(t);
     }
     {
-        ZRAssetTemplate t = Make(T::kEffectTrigger, "Effect trigger", ZRAssetType::Misc, ZRAssetRole::EffectTrigger);
+        ZRAssetTemplate t = ZRAssetTemplate::Of(T::kEffectTrigger, "Effect trigger", ZRAssetType::Misc, ZRAssetRole::EffectTrigger);
         t.triggerCentre = Vec3(0, 2, 0);
         t.triggerSize = Vec3(8, 4, 8);
         all.push_back(t);

@@ -198,9 +198,7 @@ const CellMesh& MeshOf(const ZRCellTemplate& t) {
 std::shared_ptr<Mesh> ZRCellGeometry::MeshFor(const ZRCellTemplate& t) { return MeshOf(t).mesh; }
 
 std::vector<std::shared_ptr<platform::Material>> ZRCellGeometry::MaterialsFor(const ZRCellTemplate& t) {
-    std::vector<std::shared_ptr<platform::Material>> materials;
-    for (ZRSurface s : MeshOf(t).surfaces) materials.push_back(ZRSurfaceMaterials::Get(s));
-    return materials;
+    return ZRSurfaceMaterials::For(MeshOf(t).surfaces);
 }
 
 void ZRCellGeometry::AddTo(platform::SceneObject& root, const ZRCellTemplate& t) {

@@ -24,11 +24,7 @@ ZRAssetTemplate TownSquare() {
     const float top = ZRPropTemplates::kSquareTop;
     const float W = ZRPropTemplates::kSquareWidth, D = ZRPropTemplates::kSquareDepth;
     const Vec3 fountain(0, top, -1);
-    ZRAssetTemplate t;
-    t.id = ZRAssetTemplates::kTownSquare;
-    t.name = "Town square";
-    t.type = ZRAssetType::Misc;
-    t.role = ZRAssetRole::TownSquare;
+    ZRAssetTemplate t = ZRAssetTemplate::Of(ZRAssetTemplates::kTownSquare, "Town square", ZRAssetType::Misc, ZRAssetRole::TownSquare);
     ZRAssetPart slab = Piece(Shape::Box, Vec3(0, top / 2, 0), Vec3(W, top, D), Color::White());
     slab.surface = ZRSurface::Paving;
     t.parts.push_back(slab);
@@ -89,44 +85,25 @@ const std::vector<ZRAssetSpot>& ZRPropTemplates::SquareSlots() {
 void ZRPropTemplates::AppendTo(std::vector<ZRAssetTemplate>& all) {
     using Shape = ZRAssetPart::Shape;
     {
-        ZRAssetTemplate t;
-        t.id = ZRAssetTemplates::kBirdSpot;
-        t.name = "Bird tree";
-        t.type = ZRAssetType::Tree;
-        t.role = ZRAssetRole::BirdSpot;
+        ZRAssetTemplate t = ZRAssetTemplate::Of(ZRAssetTemplates::kBirdSpot, "Bird tree", ZRAssetType::Tree, ZRAssetRole::BirdSpot);
         t.parts = {Piece(Shape::Cylinder, Vec3(0), Vec3(0.5f, 5, 0), Color::FromBytes(96, 70, 45)),
                    Piece(Shape::Cylinder, Vec3(0, 3.5f, 0), Vec3(6.4f, 6, 0), Color::FromBytes(70, 120, 50))};
         all.push_back(t);
     }
+    // The pieces are built by the fence itself, so broken ones can be mended when reused.
+    all.push_back(
+        ZRAssetTemplate::Of(ZRAssetTemplates::kBreakableFence, "Breakable fence", ZRAssetType::Fence, ZRAssetRole::BreakableFence));
     {
-        // The pieces are built by the fence itself, so broken ones can be mended when reused.
-        ZRAssetTemplate t;
-        t.id = ZRAssetTemplates::kBreakableFence;
-        t.name = "Breakable fence";
-        t.type = ZRAssetType::Fence;
-        t.role = ZRAssetRole::BreakableFence;
-        all.push_back(t);
-    }
-    {
-        ZRAssetTemplate t;
-        t.id = ZRAssetTemplates::kCrossing;
-        t.name = "Pedestrian crossing";
-        t.type = ZRAssetType::Misc;
-        t.role = ZRAssetRole::Crossing;
+        ZRAssetTemplate t =
+            ZRAssetTemplate::Of(ZRAssetTemplates::kCrossing, "Pedestrian crossing", ZRAssetType::Misc, ZRAssetRole::Crossing);
         for (float x = -3.0f; x <= 3.01f; x += 1.0f)
             t.parts.push_back(Piece(Shape::Box, Vec3(x, 0.03f, 0), Vec3(0.5f, 0.02f, 3), Color::White()));
         t.triggerCentre = Vec3(0, 1, 0);
         t.triggerSize = Vec3(8, 2, 3);
         all.push_back(t);
     }
-    {
-        // The pavement's top, its nodes and walkers are the walk's own (its length is map data).
-        ZRAssetTemplate t;
-        t.id = ZRAssetTemplates::kPavementWalk;
-        t.name = "Pavement walk";
-        t.type = ZRAssetType::Misc;
-        t.role = ZRAssetRole::PavementWalk;
-        all.push_back(t);
-    }
+    // The pavement's top, its nodes and walkers are the walk's own (its length is map data).
+    all.push_back(
+        ZRAssetTemplate::Of(ZRAssetTemplates::kPavementWalk, "Pavement walk", ZRAssetType::Misc, ZRAssetRole::PavementWalk));
     all.push_back(TownSquare());
 }

@@ -18,11 +18,8 @@ const Color kTub = Color::FromBytes(120, 80, 45), kTrunk = Color::FromBytes(96, 
 
 ZRAssetTemplate ZRSeasonalTreeTemplate::Make() {
     using Shape = ZRAssetPart::Shape;
-    ZRAssetTemplate t;
-    t.id = ZRAssetTemplates::kSeasonalTree;
-    t.name = "Seasonal tree";
-    t.type = ZRAssetType::Tree;
-    t.role = ZRAssetRole::SeasonalTree;
+    ZRAssetTemplate t =
+        ZRAssetTemplate::Of(ZRAssetTemplates::kSeasonalTree, "Seasonal tree", ZRAssetType::Tree, ZRAssetRole::SeasonalTree);
     t.parts.push_back(ZRAssetPart::Of(Shape::Box, Vec3(0, 0.3f, 0), Vec3(1.6f, 0.6f, 1.6f), kTub));
     t.parts.push_back(ZRAssetPart::Of(Shape::Cylinder, Vec3(0, 0.6f, 0), Vec3(0.5f, 1.2f, 0), kTrunk, ZRSurface::Bark));
     const struct {

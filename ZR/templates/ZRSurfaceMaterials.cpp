@@ -53,3 +53,9 @@ std::shared_ptr<platform::Material> ZRSurfaceMaterials::Get(ZRSurface surface) {
     }
     return m;
 }
+
+std::vector<std::shared_ptr<platform::Material>> ZRSurfaceMaterials::For(const std::vector<ZRSurface>& surfaces) {
+    std::vector<std::shared_ptr<platform::Material>> materials;
+    for (ZRSurface s : surfaces) materials.push_back(Get(s));
+    return materials;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "ZR/templates/ZRSurface.h"
 
@@ -13,4 +14,6 @@ class Material;
 class ZRSurfaceMaterials {
 public:
     static std::shared_ptr<platform::Material> Get(ZRSurface surface);
+    // The materials of a mesh whose submeshes show these surfaces, in the same order.
+    static std::vector<std::shared_ptr<platform::Material>> For(const std::vector<ZRSurface>& surfaces);
 };

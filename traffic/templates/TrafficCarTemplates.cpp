@@ -42,12 +42,6 @@ std::shared_ptr<platform::Material> Lamp(const Color& color) {
     return m;
 }
 
-SceneObject* Child(SceneObject& parent, const std::string& name, const Vec3& local) {
-    SceneObject* o = parent.CreateChild(name);
-    o->GetTransform().SetLocalPosition(local);
-    return o;
-}
-
 // Trim (0), paint (1), glass (2), chrome (3) and lenses (4); y measured from the road.
 std::shared_ptr<platform::Mesh> BodyMesh(const Shape& s) {
     Builder trim, paint, glass, chrome, lens;
@@ -131,9 +125,9 @@ void Build(SceneObject& root, const Shape& s) {
     car->TurnRightLight = looks.turnRight;
 
     const float rayY = 0.7f - h, rayZ = front + 0.1f, hw = s.width / 2;
-    car->RaycastOrigin = &Child(root, "RaycastOrigin", Vec3(0, rayY, rayZ))->GetTransform();
-    car->Raycast1 = &Child(root, "Raycast1", Vec3(-hw + 0.1f, rayY, rayZ))->GetTransform();
-    car->Raycast2 = &Child(root, "Raycast2", Vec3(hw - 0.1f, rayY, rayZ))->GetTransform();
+    car->RaycastOrigin = &TruckParts::Child(root, "RaycastOrigin", Vec3(0, rayY, rayZ))->GetTransform();
+    car->Raycast1 = &TruckParts::Child(root, "Raycast1", Vec3(-hw + 0.1f, rayY, rayZ))->GetTransform();
+    car->Raycast2 = &TruckParts::Child(root, "Raycast2", Vec3(hw - 0.1f, rayY, rayZ))->GetTransform();
 
     TrafficCarTemplates::AddEngineSound(root);
     root.SetLayerRecursively(TrafficCarTemplates::kTrafficLayer);
@@ -155,14 +149,14 @@ TrafficCarTemplates::Looks TrafficCarTemplates::BuildLooks(SceneObject& root, co
         return m;
     }();
     Looks looks;
-    SceneObject* shell = Child(root, "Body", Vec3(0, -h, 0));
+    SceneObject* shell = TruckParts::Child(root, "Body", Vec3(0, -h, 0));
     looks.body = shell->AddComponent<MeshRenderer>(BodyMesh(s), TruckParts::Trim());
     looks.body->SetMaterials({TruckParts::Trim(), paint, TruckParts::Glass(), TruckParts::Chrome(), TruckParts::Lens()});
 
     for (float z : {s.axleFront, s.axleRear})
         for (float side : {-1.0f, 1.0f}) {
-            SceneObject* wheel = Child(root, std::string("Wheel") + (z > 0 ? "F" : "R") + (side < 0 ? "L" : "R"),
-                                       Vec3(side * (s.width / 2 - 0.12f), s.wheelRadius - h, z));
+            SceneObject* wheel = TruckParts::Child(root, std::string("Wheel") + (z > 0 ? "F" : "R") + (side < 0 ? "L" : "R"),
+                                                   Vec3(side * (s.width / 2 - 0.12f), s.wheelRadius - h, z));
             SceneObject* model = wheel->CreateChild("model");
             model->GetTransform().SetLocalScale(Vec3(0.22f, s.wheelRadius, s.wheelRadius));
             model->AddComponent<MeshRenderer>(TruckParts::WheelMesh("wheel_steel_front"), TruckParts::Tyre())
@@ -184,7 +178,7 @@ TrafficCarTemplates::Looks TrafficCarTemplates::BuildLooks(SceneObject& root, co
 }
 
 void TrafficCarTemplates::AddWaypointSensor(SceneObject& root, const TrafficCarShape& s, float originHeight) {
-    Child(root, "WaypointSensor", Vec3(0, 1.0f - originHeight, s.length / 2 - 0.5f))
+    TruckParts::Child(root, "WaypointSensor", Vec3(0, 1.0f - originHeight, s.length / 2 - 0.5f))
         ->AddComponent<platform::BoxCollider>(Vec3(1.2f, 1.6f, 0.8f))
         ->SetTrigger(true);
 }
