@@ -30,6 +30,7 @@
 #include "scene/Sheet_913_manager.h"
 #include "scene/TrafficScene.h"
 #include "scene/WorldTextsAndEffects.h"
+#include "traffic/NPCMovement.h"
 #include "traffic/templates/TrafficCarTemplates.h"
 #include "traffic/templates/NPCPrefabs.h"
 #include "traffic/templates/PropPrefabs.h"
@@ -40,6 +41,7 @@
 #include "vehicle/EffectController.h"
 #include "vehicle/GamepadPlayerInput.h"
 #include "vehicle/PlayerInputSet.h"
+#include "vehicle/TruckTemplates.h"
 #include "vehicle/templates/CargoTemplates.h"
 #include "vehicle/LODcam.h"
 
@@ -88,7 +90,12 @@ void BuildWorld(platform::Scene& scene) {
     platform::Runtime& runtime = platform::Runtime::Current();
     // The toolkit joins the frame loop with the first scene that has a HUD.
     if (!runtime.Get<platform::UiSystem>()) runtime.Provide<platform::UiSystem>(std::make_unique<platform::UiSystem>());
-    platform::PhysicsWorld::Require(runtime);
+    // Trucks meet pedestrians through their hit trigger only: a walker's capsule is immovable to
+    // the physics and would stop a truck dead, and a ragdoll run over is crushed between truck and
+    // road and throws the truck (the blow itself sends the ragdoll flying).
+    platform::PhysicsWorld& physics = platform::PhysicsWorld::Require(runtime);
+    physics.SetLayersCollide(TruckTemplates::kVehicleLayer, NPCMovement::kLivingLayer, false);
+    physics.SetLayersCollide(TruckTemplates::kVehicleLayer, NPCMovement::kDeadLayer, false);
     if (platform::Renderer* renderer = platform::Renderer::Current()) {
         platform::RenderSettings& look = renderer->Settings();
         look.ambient = Color(0.45f, 0.47f, 0.52f, 1);
