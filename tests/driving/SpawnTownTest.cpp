@@ -51,6 +51,103 @@ protected:
         return lateral > half && lateral < half + ZRCellTemplateBuilder::kPavementWidth &&
                std::abs(local.y - ZRCellTemplateBuilder::kKerbHeight) < 0.08f;
     }
+    // Drives the truck into a spawn street walker put in its lane 15 m + `shift` ahead.
+    void Run30KmhHit(float shift) {
+        LocalPlayer::Instance().Traffic = false;  // nothing else on the street
+        Start();
+        VehicleInputManager* truck = WaitForTruck();
+        ASSERT_TRUE(truck);
+        ZRCell* cell = SpawnCell();
+        ASSERT_NE(cell, nullptr);
+        Scene* scene = runtime->Scenes().Active();
+        auto* driver = scene->CreateObject("driver")->AddComponent<LaneDriver>();
+        driver->truck = truck;
+        driver->Cruise = 30 / 3.6f;
+        truck->Initialize(nullptr, driver, truck->ActiveCamera(), 0);
+        RigidBody* body = truck->Object()->GetComponent<RigidBody>();
+        ASSERT_NE(body, nullptr);
+        Transform& t = truck->GetTransform();
+        auto speed = [&] {
+            const Vec3 v = body->Velocity();
+            return glm::length(Vec3(v.x, 0, v.z));
+        };
+        // The truck's nose: the front face of its solids, along its forward axis.
+        float nose = -1e9f;
+        for (BoxCollider* c : truck->Object()->GetComponentsInChildren<BoxCollider>())
+            if (!c->IsTrigger()) nose = std::max(nose, t.InverseTransformPoint(c->GetTransform().Position()).z + c->Center().z + c->Size().z / 2);
+        ASSERT_GT(nose, 0.0f);
+
+        for (int f = 0; f < 20 * 30 && speed() < 30 / 3.6f - 0.4f; ++f) Frames(1);
+        ASSERT_GT(speed(), 30 / 3.6f - 0.4f) << "the truck gets up to speed";
+
+        // A walker of the town's pavement, walking up the truck's lane toward it.
+        NPCMovement* walker = nullptr;
+        for (ZRPavementWalk* w : Placed<ZRPavementWalk>(*cell))
+            for (NPCMovement* m : w->WalkerList())
+                if (!walker && m->CurrentTarget() && !m->IsDead()) walker = m;
+        ASSERT_NE(walker, nullptr) << "someone walking the spawn street";
+        const Vec3 forward = glm::normalize(Vec3(t.Forward().x, 0, t.Forward().z));
+        auto onGround = [&](Vec3 p) {
+            RayHit hit;
+            QueryFilter ground;
+            ground.layers = LayerBit(ZRCellGeometry::kGroundLayer);
+            EXPECT_TRUE(PhysicsWorld::Find()->Raycast(p + Vec3(0, 20, 0), Vec3(0, -1, 0), 60, hit, ground));
+            return Vec3(p.x, hit.point.y, p.z);
+        };
+        const Vec3 spot = onGround(t.Position() + forward * (nose + 15 + shift));
+        const Vec3 onStreet = cell->GetTransform().InverseTransformPoint(spot);
+        ASSERT_LT(std::abs(onStreet.x), ZRCellTemplateBuilder::HalfWidth(1)) << "the spot is on the spawn street's road";
+        ASSERT_LT(std::abs(onStreet.z), ZRCell::kCellSize / 2);
+        SceneObject* goal = scene->CreateObject("goal");
+        goal->GetTransform().SetPosition(onGround(t.Position()));
+        auto* node = goal->AddComponent<NPCMovementTarget>();
+        walker->StopWave();
+        walker->Transf().SetPosition(spot);
+        walker->Transf().SetRotation(QuatLookRotation(-forward));
+        walker->DoSetTarget(node);
+        auto* trigger = dynamic_cast<BoxCollider*>(walker->HitTrigger.Get());
+        ASSERT_NE(trigger, nullptr);
+        const float reach = trigger->Size().z / 2;
+
+        // Contact: the nose reaches the walker's hit trigger. It goes down within two frames of it,
+        // and not before.
+        const float before = speed();
+        auto gap = [&] { return t.InverseTransformPoint(walker->Transf().Position()).z - nose; };
+        int touching = 0;
+        for (int f = 0; f < 5 * 30 && !walker->IsDead(); ++f) {
+            Frames(1);
+            if (gap() < reach) ++touching;
+            ASSERT_LE(touching, 2) << "no ragdoll two frames after the truck touched the walker";
+        }
+        ASSERT_TRUE(walker->IsDead()) << "the truck never knocked the walker down";
+        EXPECT_LT(gap(), reach + 0.05f) << "knocked down before the truck got there";
+
+        // The truck keeps its line: not thrown up, tipped or stopped.
+        float slowest = before, rising = 0, lowestUp = 1;
+        for (int f = 0; f < 2 * 30; ++f) {
+            Frames(1);
+            slowest = std::min(slowest, speed());
+            rising = std::max(rising, std::abs(body->Velocity().y));
+            lowestUp = std::min(lowestUp, t.Up().y);
+        }
+        EXPECT_GT(slowest, before - 1.0f) << "the walker stopped the truck";
+        EXPECT_LT(rising, 1.0f) << "the truck was thrown";
+        EXPECT_GT(lowestUp, 0.97f) << "the truck tipped";
+        driver->Stopping = true;
+
+        auto within = [&](float seconds, auto&& done) {
+            for (int f = 0; f < seconds * 30 && !done(); ++f) Frames(1);
+            return done();
+        };
+        auto* ragdoll = walker->Object()->GetComponent<Ragdoll>();
+        ASSERT_TRUE(within(10, [&] { return ragdoll->IsAtRest(); })) << "the bodies come to rest";
+        ASSERT_TRUE(within(15, [&] { return !walker->IsDead(); })) << "the walker gets up";
+        ASSERT_TRUE(within(5, [&] { return !walker->RH()->IsBlending() && walker->Animator()->CurrentStateName() == "Walk"; }));
+        EXPECT_EQ(walker->CurrentTarget(), node) << "walks on";
+        const Vec3 q0 = walker->Transf().Position();
+        Seconds(2);
+        EXPECT_GT(glm::length(walker->Transf().Position() - q0), 1.5f);
+    }
     static bool OnSquare(ZRTownSquare& square, const Vec3& p) {
         const Vec3 local = square.GetTransform().InverseTransformPoint(p);
         return std::abs(local.x) < ZRPropTemplates::kSquareWidth / 2 && std::abs(local.z) < ZRPropTemplates::kSquareDepth / 2;
@@ -161,101 +258,14 @@ TEST_F(SpawnTown, PictureAtTheStartShowsPeopleOnThePavement) {
 
 // The player's truck at 30 km/h runs into a town walker in its lane: the walker is knocked down
 // as it touches, lies still, gets up and walks on, and the truck drives on as if it hit little.
+// The truck covers 17 cm a physics step: the walk starts at four points within one.
 TEST_F(SpawnTown, TheTruckAt30KmhKnocksAWalkerDownAndDrivesOn) {
-    LocalPlayer::Instance().Traffic = false;  // nothing else on the street
-    Start();
-    VehicleInputManager* truck = WaitForTruck();
-    ASSERT_TRUE(truck);
-    ZRCell* cell = SpawnCell();
-    ASSERT_NE(cell, nullptr);
-    Scene* scene = runtime->Scenes().Active();
-    auto* driver = scene->CreateObject("driver")->AddComponent<LaneDriver>();
-    driver->truck = truck;
-    driver->Cruise = 30 / 3.6f;
-    truck->Initialize(nullptr, driver, truck->ActiveCamera(), 0);
-    RigidBody* body = truck->Object()->GetComponent<RigidBody>();
-    ASSERT_NE(body, nullptr);
-    Transform& t = truck->GetTransform();
-    auto speed = [&] {
-        const Vec3 v = body->Velocity();
-        return glm::length(Vec3(v.x, 0, v.z));
-    };
-    // The truck's nose: the front face of its solids, along its forward axis.
-    float nose = -1e9f;
-    for (BoxCollider* c : truck->Object()->GetComponentsInChildren<BoxCollider>())
-        if (!c->IsTrigger()) nose = std::max(nose, t.InverseTransformPoint(c->GetTransform().Position()).z + c->Center().z + c->Size().z / 2);
-    ASSERT_GT(nose, 0.0f);
-
-    for (int f = 0; f < 20 * 30 && speed() < 30 / 3.6f - 0.4f; ++f) Frames(1);
-    ASSERT_GT(speed(), 30 / 3.6f - 0.4f) << "the truck gets up to speed";
-
-    // A walker of the town's pavement, walking up the truck's lane toward it.
-    NPCMovement* walker = nullptr;
-    for (ZRPavementWalk* w : Placed<ZRPavementWalk>(*cell))
-        for (NPCMovement* m : w->WalkerList())
-            if (!walker && m->CurrentTarget() && !m->IsDead()) walker = m;
-    ASSERT_NE(walker, nullptr) << "someone walking the spawn street";
-    const Vec3 forward = glm::normalize(Vec3(t.Forward().x, 0, t.Forward().z));
-    auto onGround = [&](Vec3 p) {
-        RayHit hit;
-        QueryFilter ground;
-        ground.layers = LayerBit(ZRCellGeometry::kGroundLayer);
-        EXPECT_TRUE(PhysicsWorld::Find()->Raycast(p + Vec3(0, 20, 0), Vec3(0, -1, 0), 60, hit, ground));
-        return Vec3(p.x, hit.point.y, p.z);
-    };
-    const Vec3 spot = onGround(t.Position() + forward * (nose + 15));
-    const Vec3 onStreet = cell->GetTransform().InverseTransformPoint(spot);
-    ASSERT_LT(std::abs(onStreet.x), ZRCellTemplateBuilder::HalfWidth(1)) << "the spot is on the spawn street's road";
-    ASSERT_LT(std::abs(onStreet.z), ZRCell::kCellSize / 2);
-    SceneObject* goal = scene->CreateObject("goal");
-    goal->GetTransform().SetPosition(onGround(t.Position()));
-    auto* node = goal->AddComponent<NPCMovementTarget>();
-    walker->StopWave();
-    walker->Transf().SetPosition(spot);
-    walker->Transf().SetRotation(QuatLookRotation(-forward));
-    walker->DoSetTarget(node);
-    auto* trigger = dynamic_cast<BoxCollider*>(walker->HitTrigger.Get());
-    ASSERT_NE(trigger, nullptr);
-    const float reach = trigger->Size().z / 2;
-
-    // Contact: the nose reaches the walker's hit trigger. It goes down within two frames of it,
-    // and not before.
-    const float before = speed();
-    auto gap = [&] { return t.InverseTransformPoint(walker->Transf().Position()).z - nose; };
-    int touching = 0;
-    for (int f = 0; f < 5 * 30 && !walker->IsDead(); ++f) {
-        Frames(1);
-        if (gap() < reach) ++touching;
-        ASSERT_LE(touching, 2) << "no ragdoll two frames after the truck touched the walker";
+    for (const float shift : {0.0f, 0.02f, 0.06f, 0.12f}) {
+        SCOPED_TRACE(shift);
+        runtime.reset();  // a fresh drive each time
+        ResetGameState();
+        ASSERT_NO_FATAL_FAILURE(Run30KmhHit(shift));
     }
-    ASSERT_TRUE(walker->IsDead()) << "the truck never knocked the walker down";
-    EXPECT_LT(gap(), reach + 0.05f) << "knocked down before the truck got there";
-
-    // The truck keeps its line: not thrown up, tipped or stopped.
-    float slowest = before, rising = 0, lowestUp = 1;
-    for (int f = 0; f < 2 * 30; ++f) {
-        Frames(1);
-        slowest = std::min(slowest, speed());
-        rising = std::max(rising, std::abs(body->Velocity().y));
-        lowestUp = std::min(lowestUp, t.Up().y);
-    }
-    EXPECT_GT(slowest, before - 1.0f) << "the walker stopped the truck";
-    EXPECT_LT(rising, 1.0f) << "the truck was thrown";
-    EXPECT_GT(lowestUp, 0.97f) << "the truck tipped";
-    driver->Stopping = true;
-
-    auto within = [&](float seconds, auto&& done) {
-        for (int f = 0; f < seconds * 30 && !done(); ++f) Frames(1);
-        return done();
-    };
-    auto* ragdoll = walker->Object()->GetComponent<Ragdoll>();
-    ASSERT_TRUE(within(10, [&] { return ragdoll->IsAtRest(); })) << "the bodies come to rest";
-    ASSERT_TRUE(within(15, [&] { return !walker->IsDead(); })) << "the walker gets up";
-    ASSERT_TRUE(within(5, [&] { return !walker->RH()->IsBlending() && walker->Animator()->CurrentStateName() == "Walk"; }));
-    EXPECT_EQ(walker->CurrentTarget(), node) << "walks on";
-    const Vec3 q0 = walker->Transf().Position();
-    Seconds(2);
-    EXPECT_GT(glm::length(walker->Transf().Position() - q0), 1.5f);
 }
 
 }  // namespace
