@@ -143,12 +143,13 @@ JobDestinationUI* BuildJobDestinationUI(SceneObject& parent) {
 RewardUI* BuildRewardUI(SceneObject& parent) {
     Runtime::Batch batch(Runtime::Current());
     auto [box, frame] = DialogPrefabs::BuildModalFrame(parent, "Reward", kRewardSize, DialogPrefabs::kDialogDepth);
+    SceneObject& body = *frame;  // named apart: older compilers capture no structured binding
     auto* ui = box->AddComponent<RewardUI>();
-    AddLabel(*frame->CreateChild("Title"), "Delivered!", 34, {0, kRewardSize.y / 2 - 45});
+    AddLabel(*body.CreateChild("Title"), "Delivered!", 34, {0, kRewardSize.y / 2 - 45});
     auto counter = [&](const char* name, const char* caption, const char* unit, float y) {
-        Aligned(*frame, std::string(name) + "Caption", caption, 28, {-kRewardSize.x / 2 + 50, y}, UiLabel::HAlign::Left);
-        Aligned(*frame, std::string(name) + "Unit", unit, 28, {kRewardSize.x / 2 - 50, y}, UiLabel::HAlign::Right);
-        UiLabel* value = Aligned(*frame, name, "", 32, {kRewardSize.x / 2 - 110, y}, UiLabel::HAlign::Right);
+        Aligned(body, std::string(name) + "Caption", caption, 28, {-kRewardSize.x / 2 + 50, y}, UiLabel::HAlign::Left);
+        Aligned(body, std::string(name) + "Unit", unit, 28, {kRewardSize.x / 2 - 50, y}, UiLabel::HAlign::Right);
+        UiLabel* value = Aligned(body, name, "", 32, {kRewardSize.x / 2 - 110, y}, UiLabel::HAlign::Right);
         auto* pulse = value->Object()->AddComponent<ScaleTween>();
         pulse->SetFrom(Vec3(1.25f));
         pulse->SetTo(Vec3(1));
@@ -162,9 +163,9 @@ RewardUI* BuildRewardUI(SceneObject& parent) {
     ui->Mileage = counter("Mileage", "Distance", "km", 35);
     ui->Fuel = counter("Fuel", "Fuel", "L", -25);
 
-    UiButton* bonus = AddButton(*frame, "Bonus", "", {-140, -kRewardSize.y / 2 + 60}, {240, 68}, DialogPrefabs::kCancelColor);
+    UiButton* bonus = AddButton(body, "Bonus", "", {-140, -kRewardSize.y / 2 + 60}, {240, 68}, DialogPrefabs::kCancelColor);
     ui->AdLbl = bonus->ChildLabel();
-    UiButton* ok = AddButton(*frame, "Ok", "OK", {140, -kRewardSize.y / 2 + 60}, {240, 68}, DialogPrefabs::kOkColor);
+    UiButton* ok = AddButton(body, "Ok", "OK", {140, -kRewardSize.y / 2 + 60}, {240, 68}, DialogPrefabs::kOkColor);
     Ref<RewardUI> target(ui);
     ok->Clicked().Add([target] {
         if (RewardUI* r = target.Get()) r->OnOk();

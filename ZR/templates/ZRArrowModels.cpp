@@ -128,8 +128,10 @@ void ZRArrowModels::AddTo(platform::SceneObject& object, ZRArrowShape shape) {
 
 std::vector<platform::Prefab> ZRArrowModels::DirectionPrefabs() {
     std::vector<platform::Prefab> prefabs;
-    for (auto [name, shape] : {std::pair{"ArrowLeft", ZRArrowShape::Left}, std::pair{"ArrowRight", ZRArrowShape::Right},
-                               std::pair{"ArrowStraight", ZRArrowShape::Straight}})
-        prefabs.push_back(platform::Prefab{name, [shape](platform::SceneObject& root) { AddTo(root, shape); }});
+    for (const auto& arrow : {std::pair{"ArrowLeft", ZRArrowShape::Left}, std::pair{"ArrowRight", ZRArrowShape::Right},
+                              std::pair{"ArrowStraight", ZRArrowShape::Straight}}) {
+        const ZRArrowShape shape = arrow.second;  // a named copy: older compilers capture no structured binding
+        prefabs.push_back(platform::Prefab{arrow.first, [shape](platform::SceneObject& root) { AddTo(root, shape); }});
+    }
     return prefabs;
 }

@@ -354,3 +354,48 @@ TEST_F(MapContentTest, StopsFaceTheirStreetAndTreesStandAtTownJunctions) {
     EXPECT_GT(stops[1], 0);
     EXPECT_GE(trees, 2);
 }
+
+// Driving onto the high ground brings rain and leaving it stops it: every rain trigger lies over
+// a lane, and each start has a stop straight across the border, in the lower cell the road leaves by.
+TEST_F(MapContentTest, RainStartsOnTheHighGroundAndStopsOnTheWayOut) {
+    struct Trigger {
+        platform::Vec3 at;
+        int32_t altitude;
+    };
+    std::vector<Trigger> starts, stops;
+    for (const auto& e : map->cells.Entries()) {
+        int32_t x = 0, y = 0;
+        ZRParseCellKey(e.key, x, y);
+        const ZRCellTemplate* t = TemplateOf(*e.data);
+        for (const ZRAssetData& a : e.data->assets) {
+            if (a.prefabid != ZRAssetTemplates::kEffectTrigger) continue;
+            SCOPED_TRACE(e.key);
+            ASSERT_TRUE(a.custom && a.custom->IsList() && a.custom->Size() == 2);
+            EXPECT_EQ(a.custom->At(1).AsLong(), 0) << "rain";
+            // Within the trigger's half width of a lane, so a truck in it drives through.
+            const platform::Vec2 p(static_cast<float>(a.pos0), static_cast<float>(a.pos1));
+            float lane = 1e9f;
+            for (const ZRWaypointSpec& w : t->waypoints)
+                for (int n : w.next) {
+                    const platform::Vec2 u(w.position.x, w.position.z), v(t->waypoints[n].position.x, t->waypoints[n].position.z);
+                    const float along = std::clamp(glm::dot(p - u, v - u) / std::max(glm::dot(v - u, v - u), 1e-6f), 0.0f, 1.0f);
+                    lane = std::min(lane, glm::length(p - (u + (v - u) * along)));
+                }
+            EXPECT_LE(lane, 4.0f);
+            const Trigger trigger{platform::Vec3(y * ZRCellTemplate::kCellSize + p.x, 0, x * ZRCellTemplate::kCellSize + p.y),
+                                  e.data->altitude};
+            (a.custom->At(0).AsLong() > 0 ? starts : stops).push_back(trigger);
+        }
+    }
+    EXPECT_GE(starts.size(), 4u);
+    EXPECT_EQ(starts.size(), stops.size());
+    for (const Trigger& s : starts) {
+        bool matched = false;
+        // Straight across the border on the same carriageway: the same offset across the road.
+        for (const Trigger& o : stops) {
+            const platform::Vec3 d = o.at - s.at;
+            matched |= o.altitude < s.altitude && std::min(std::abs(d.x), std::abs(d.z)) < 1.5f && std::max(std::abs(d.x), std::abs(d.z)) < 40;
+        }
+        EXPECT_TRUE(matched) << "start at " << s.at.x << ", " << s.at.z;
+    }
+}

@@ -7,6 +7,7 @@
 #include "ZR/templates/ZRAssetTemplates.h"
 #include "ZR/templates/ZRCellTemplateBuilder.h"
 #include "ZR/templates/ZRPropTemplates.h"
+#include "scene/WorldTextsAndEffects.h"
 
 using platform::JsonValue;
 using platform::Vec3;
@@ -366,9 +367,48 @@ void SeasonalTree(CellPlan& plan) {
 
 const int32_t kTrees[] = {A::kPine, A::kPine, A::kOak, A::kBirch, A::kBush};
 
+// Where a road crosses the edge of the rain, a trigger over each carriageway near the border:
+// inside the rain it starts it, outside it stops it, so whichever way the truck drives through,
+// the last one it meets is right. Laid over the lanes' first and last waypoints, moved in to
+// 40 m from the middle so the two cells' triggers stand well apart.
+void RainTriggers(const AssetPlacer::CellContext& ctx, ZRCellData& record) {
+    const ZRCellTemplate& t = *ctx.tmpl;
+    for (int s = 0; s < 4; ++s) {
+        const int32_t side = kZRSideOrder[s];
+        const bool start = (ctx.rainStart & side) != 0;
+        if (!start && !(ctx.rainStop & side)) continue;
+        for (const std::vector<int>* lanes : {&t.entries[s], &t.exitLanes[s]}) {
+            Vec3 p(0);
+            int n = 0;
+            for (int w : *lanes) {
+                if (w < 0) continue;
+                p += t.waypoints[w].position;
+                ++n;
+            }
+            if (!n) continue;
+            p = p / static_cast<float>(n) + ZRCellTemplateBuilder::Inward(side) * 12.0f;
+            ZRAssetData a;
+            a.idx = static_cast<int32_t>(record.assets.size());
+            a.prefabid = A::kEffectTrigger;
+            a.pos0 = static_cast<int32_t>(std::lround(p.x));
+            a.pos1 = static_cast<int32_t>(std::lround(p.z));
+            a.pos2 = static_cast<int32_t>(std::lround(t.GroundHeight(p.x, p.z)));
+            a.rot = static_cast<int32_t>(std::lround(ZRCellTemplateBuilder::YawOf(ZRCellTemplateBuilder::Inward(side)))) % 360;
+            a.custom = List({start ? 1 : 0, static_cast<int32_t>(WorldTextsAndEffects::kRain)});
+            record.assets.push_back(a);
+        }
+    }
+}
+
 }  // namespace
 
 void AssetPlacer::Place(const CellContext& ctx, ZRCellData& record) {
+    Scenery(ctx, record);
+    // Last, so the cell's other assets stay where they were.
+    RainTriggers(ctx, record);
+}
+
+void AssetPlacer::Scenery(const CellContext& ctx, ZRCellData& record) {
     Rng rng(Rng::Mix(_seed, (static_cast<uint64_t>(static_cast<uint32_t>(ctx.x)) << 32) | static_cast<uint32_t>(ctx.y)));
     const ZRCellTemplate& t = *ctx.tmpl;
     CellPlan plan(t, record, rng);

@@ -254,6 +254,14 @@ void MapGenerator::WriteRecords() {
         ctx.townStyle = cell.town ? cell.town->style : std::string();
         ctx.townCentre = townCentres.count(key) > 0;
         if (cell.feature == Feature::Cargo) ctx.cargo = &_d.cargo[cell.featureIndex];
+        // A ramp belongs to the ground at its foot: the rain starts at the top of the climb.
+        const bool wet = cell.altitude >= kRainAltitude;
+        for (int s = 0; s < 4; ++s) {
+            int32_t nx = key.first, ny = key.second;
+            ZRStepAcross(kZRSideOrder[s], nx, ny);
+            const GridCell* other = cell.lanes[s] ? At(nx, ny) : nullptr;
+            if (other && (other->altitude >= kRainAltitude) != wet) (wet ? ctx.rainStart : ctx.rainStop) |= kZRSideOrder[s];
+        }
         placer.Place(ctx, record);
 
         ++_figures.cells;

@@ -15,6 +15,8 @@ public:
     enum class Feature { None, Cargo, Fuel, Roundabout, Overpass, Spawn, Bus };
     // Fraction of a winding road's straight cells that bend.
     static constexpr double kBendShare = 0.7;
+    // Road cells this high up or higher lie in the rain: the pass and the hills round Hohenfels.
+    static constexpr int32_t kRainAltitude = 24;
     struct GridCell {
         int lanes[4] = {0, 0, 0, 0};  // per side, order North, South, West, East
         int lines[4] = {0, 0, 0, 0};  // description line that made each side, for messages
