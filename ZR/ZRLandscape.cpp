@@ -12,6 +12,7 @@
 #include "ZR/templates/ZRSurfaceTextures.h"
 #include "ZR/templates/ZRTileNoise.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/StaticMeshCollider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -94,4 +95,27 @@ void ZRLandscape::Build(const ZRCellTable& cells) {
             chunk->SetLayer(kLandLayer);
             chunk->AddComponent<platform::StaticMeshCollider>(mesh->positions, mesh->indices);
         }
+    AddEdgeWalls(position(0, 0), position(land.PointsX() - 1, land.PointsY() - 1));
+}
+
+// Beyond the land there is nothing to stand on: unseen walls along its edge keep a truck that
+// leaves the roads from driving off the world and falling.
+void ZRLandscape::AddEdgeWalls(const Vec3& low, const Vec3& high) {
+    constexpr float kThick = 4, kHeight = 400;
+    const Vec3 size = high - low;
+    const Vec3 mid = (low + high) * 0.5f;
+    const struct {
+        const char* name;
+        Vec3 centre, extent;
+    } walls[] = {
+        {"EdgeSouth", Vec3(low.x - kThick / 2, 0, mid.z), Vec3(kThick, kHeight, size.z + 2 * kThick)},
+        {"EdgeNorth", Vec3(high.x + kThick / 2, 0, mid.z), Vec3(kThick, kHeight, size.z + 2 * kThick)},
+        {"EdgeEast", Vec3(mid.x, 0, low.z - kThick / 2), Vec3(size.x + 2 * kThick, kHeight, kThick)},
+        {"EdgeWest", Vec3(mid.x, 0, high.z + kThick / 2), Vec3(size.x + 2 * kThick, kHeight, kThick)},
+    };
+    for (const auto& wall : walls) {
+        platform::SceneObject* edge = Object()->CreateChild(wall.name);
+        edge->SetLayer(kLandLayer);
+        edge->AddComponent<platform::BoxCollider>(wall.extent, wall.centre);
+    }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/math/Math.h"
 
 class ZRCellTable;
 
@@ -23,6 +24,7 @@ public:
 
 private:
     void Build(const ZRCellTable& cells);
+    void AddEdgeWalls(const platform::Vec3& low, const platform::Vec3& high);
 
     bool _built = false;
     int32_t _ox = INT_MIN, _oy = INT_MIN;

@@ -111,3 +111,22 @@ TEST(ZRLandscapeHeights, TheLandRisesWithTheRoadsAroundIt) {
     EXPECT_GT(at(20, 35.5f), 20.0f);
     EXPECT_LT(at(8, 8), 5.0f);
 }
+
+// Whichever way a truck leaves the roads, it meets a wall where the land ends, never the void
+// beyond it; and the land reaches right up to the wall.
+TEST_F(LandscapeTest, TheLandEndsAtAWallOnEverySide) {
+    ASSERT_TRUE(land->Built());
+    QueryFilter solid;
+    solid.layers = LayerBit(ZRLandscape::kLandLayer);
+    const float kCell = 108;
+    const Vec3 middle((22 - manager->WorldY()) * kCell, 100, (22 - manager->WorldX()) * kCell);
+    for (const Vec3& way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+        SCOPED_TRACE(testing::Message() << way.x << "," << way.z);
+        RayHit wall;
+        ASSERT_TRUE(PhysicsWorld::Find()->Raycast(middle, way, 20000, wall, solid));
+        EXPECT_EQ(wall.object->Name().rfind("Edge", 0), 0u) << wall.object->Name();
+        RayHit ground;
+        EXPECT_TRUE(PhysicsWorld::Find()->Raycast(wall.point - way * 2.0f, Vec3(0, -1, 0), 400, ground, solid))
+            << "land right up to the wall";
+    }
+}
