@@ -8,8 +8,11 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SixAxisJoint.h"
 #include "platform/render/Camera.h"
 #include "vehicle/CameraTouchZone.h"
+#include "vehicle/Trailer.h"
 
 using platform::Vec3;
 
@@ -91,6 +94,16 @@ void CameraSmoothFollow::ReadOrbit(float& yaw, float dt) {
     else _mouseX = 0;
 }
 
+// The trailer the truck tows is part of what the camera follows: it never pulls the camera in.
+bool CameraSmoothFollow::IsTowedByTarget(platform::SceneObject* object) const {
+    platform::SceneObject* truck = Target.Get();
+    Trailer* trailer = object && truck ? object->GetComponentInParent<Trailer>() : nullptr;
+    platform::SixAxisJoint* joint = trailer ? trailer->Joint() : nullptr;
+    platform::RigidBody* towing = joint && joint->Enabled() ? joint->ConnectedBody() : nullptr;
+    return towing && towing->Object() && (towing->Object() == truck || towing->Object()->IsChildOf(truck) ||
+                                          truck->IsChildOf(towing->Object()));
+}
+
 void CameraSmoothFollow::Probe(const Vec3& target, float yaw) {
     _wantedDistance = Distance;
     _wantedHeight = target.y + Height;
@@ -106,7 +119,8 @@ void CameraSmoothFollow::Probe(const Vec3& target, float yaw) {
     const platform::RayHit* nearest = nullptr;
     auto hits = world->RaycastAll(target, offset, length, filter);
     for (const platform::RayHit& hit : hits)
-        if (!hit.isTrigger && (!nearest || hit.distance < nearest->distance)) nearest = &hit;
+        if (!hit.isTrigger && !IsTowedByTarget(hit.object) && (!nearest || hit.distance < nearest->distance))
+            nearest = &hit;
     if (!nearest) return;
     _wantedHeight = nearest->point.y;
     _wantedDistance = nearest->distance;
