@@ -19,6 +19,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiLabel.h"
 #include "publisher/StaticInterop.h"
+#include "scene/BVKGameManager.h"
 #include "scene/BVKGlobals.h"
 #include "scene/Sheet_913_manager.h"
 #include "scene/WorldScene.h"
@@ -143,7 +144,12 @@ void WelcomeSheet::OnBuyFuelCallback(float litres, float tankCapacity, float fue
     if (!vehicle || !engine || !_local || !std::isfinite(litres) || litres <= 0) return;
     int32_t amount = static_cast<int32_t>(litres);
     float cost = static_cast<float>(amount) * fuelPrice * kFuelPriceMarkup;
-    if (!std::isfinite(cost) || cost > static_cast<float>(_local->Funds())) return;
+    if (!std::isfinite(cost)) return;
+    if (cost > static_cast<float>(_local->Funds())) {
+        // Said, as in a drive: the dialog shows the litres' price before the station's markup.
+        Toast(BVKGameManager::kNotEnoughMoneyText, true);
+        return;
+    }
     _local->SetFunds(std::max(0, _local->Funds() - static_cast<int32_t>(cost)));
     vehicle->SetFuel(std::min(static_cast<float>(vehicle->Fuel() + amount), engine->Tank));
     Toast("Fuel added!", true);

@@ -253,10 +253,12 @@ TEST_F(Server, FuelShownAndBought) {
     EXPECT_EQ(truck->Fuel(), 120);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"Fuel added!"});
     EXPECT_EQ(welcome->FuelLevel->Text(), "30%");
-    // Too dear: nothing happens.
+    // Too dear: nothing is bought, and the player is told.
     welcome->OnBuyFuelCallback(300, 400, 1.5f);
     EXPECT_EQ(LocalPlayer::Instance().Funds(), 69);
     EXPECT_EQ(truck->Fuel(), 120);
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().back(), "Not enough money!");
     // The advert fill stops at the tank's size.
     welcome->OnAdFuelCallback(500);
     EXPECT_EQ(truck->Fuel(), 400);
