@@ -257,8 +257,9 @@ TEST_F(Server, FuelShownAndBought) {
     welcome->OnBuyFuelCallback(300, 400, 1.5f);
     EXPECT_EQ(LocalPlayer::Instance().Funds(), 69);
     EXPECT_EQ(truck->Fuel(), 120);
-    ASSERT_FALSE(Toasts().empty());
-    EXPECT_EQ(Toasts().back(), "Not enough money!");
+    const std::vector<std::string> toasts = Toasts();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Not enough money!");
     // The advert fill stops at the tank's size.
     welcome->OnAdFuelCallback(500);
     EXPECT_EQ(truck->Fuel(), 400);
