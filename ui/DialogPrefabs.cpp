@@ -114,8 +114,9 @@ MessageManager* BuildMessageBox(SceneObject& parent) {
     auto* ui = box->AddComponent<MessageUI>();
     ui->Title = AddLabel(*frame->CreateChild("Title"), "", 30, {0, 118});
     UiLabel* message = AddLabel(*frame->CreateChild("Text"), "", 24, {0, 20});
-    message->SetWidth(kMessageWidth);
+    // Wrapping first: a label that sizes itself to its text would take back the width.
     message->SetOverflow(UiLabel::Overflow::ResizeHeight);
+    message->SetWidth(kMessageWidth);
     ui->Message = message;
 
     UiButton* button = AddButton(*frame, "OkButton", "OK", {0, -110}, {200, 64}, kOkColor);

@@ -70,8 +70,9 @@ HelpUI* BuildHelpUI(SceneObject& parent) {
     AddLabel(*frame->CreateChild("Title"), "Roadside help", 34, {0, kSmallSize.y / 2 - 45});
     UiLabel* text = AddLabel(*frame->CreateChild("Text"), "A tow truck brings you back onto the road with 20 litres of fuel.",
                              24, {0, 20});
-    text->SetWidth(kSmallSize.x - 60);
+    // Wrapping first: a label that sizes itself to its text would take back the width.
     text->SetOverflow(UiLabel::Overflow::ResizeHeight);
+    text->SetWidth(kSmallSize.x - 60);
     const float y = -kSmallSize.y / 2 + 60;
     UiButton* pay = AddButton(*frame, "Pay", "Pay", {-180, y}, {160, 64}, DialogPrefabs::kOkColor);
     UiButton* ad = AddButton(*frame, "Ad", HelpUI::kFreeHelpText, {0, y}, {160, 64}, kAdColor);

@@ -149,3 +149,21 @@ TEST_F(MessageTest, DestroyingTheManagerDropsWaitingMessagesAndTheInstance) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// A long message wraps inside its box instead of running out of it.
+TEST_F(MessageTest, ALongMessageWrapsInsideTheBox) {
+    manager->AddMessage("Your session has run out. Please sign in again to carry on with your company.", "Error");
+    Frames(1);
+    ASSERT_TRUE(BoxUp());
+    const UiLabel& text = *box->Message.Get();
+    EXPECT_GE(text.Layout().lines.size(), 2u);
+    auto* frame = box->Object()->FindDescendant("Text")->Parent()->GetComponent<UiWidget>();
+    ASSERT_TRUE(frame);
+    EXPECT_LT(text.PrintedSize().x, frame->Width());
+}
+
+}  // namespace
+}  // namespace uitest
