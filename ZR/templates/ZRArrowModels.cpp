@@ -73,8 +73,9 @@ std::vector<Vec3> RingPath(int quarters) {
 }
 
 // Turn and straight arrows stand up like a sign facing the driver coming in: drawn flat, then
-// scaled and tipped up about their start so they rise from kSignBottom above their anchor.
-constexpr float kSignScale = 0.45f, kSignTilt = 65 * platform::kDegToRad, kSignBottom = 1.6f;
+// scaled and tipped up about their start so they rise from kSignBottom above their anchor. They
+// hang high, as an overhead sign does, so the truck and the chase camera pass under them.
+constexpr float kSignScale = 0.45f, kSignTilt = 65 * platform::kDegToRad, kSignBottom = 6.5f;
 
 std::shared_ptr<Mesh> Sign(std::shared_ptr<Mesh> flat) {
     float start = 0;
