@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/CargoBase.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RigidBody.h"
-#include "platform/physics/SixAxisJoint.h"
 #include "platform/render/Camera.h"
 #include "vehicle/CameraTouchZone.h"
-#include "vehicle/Trailer.h"
+#include "vehicle/VehicleInputManager.h"
 
 using platform::Vec3;
 
@@ -94,14 +93,13 @@ void CameraSmoothFollow::ReadOrbit(float& yaw, float dt) {
     else _mouseX = 0;
 }
 
-// The trailer the truck tows is part of what the camera follows: it never pulls the camera in.
-bool CameraSmoothFollow::IsTowedByTarget(platform::SceneObject* object) const {
+// The cargo the truck carries or tows is part of what the camera follows: it never pulls the
+// camera in.
+bool CameraSmoothFollow::IsCarriedByTarget(platform::SceneObject* object) const {
     platform::SceneObject* truck = Target.Get();
-    Trailer* trailer = object && truck ? object->GetComponentInParent<Trailer>() : nullptr;
-    platform::SixAxisJoint* joint = trailer ? trailer->Joint() : nullptr;
-    platform::RigidBody* towing = joint && joint->Enabled() ? joint->ConnectedBody() : nullptr;
-    return towing && towing->Object() && (towing->Object() == truck || towing->Object()->IsChildOf(truck) ||
-                                          truck->IsChildOf(towing->Object()));
+    VehicleInputManager* vehicle = object && truck ? truck->GetComponent<VehicleInputManager>() : nullptr;
+    CargoBase* cargo = vehicle ? vehicle->Cargo() : nullptr;
+    return cargo && (object == cargo->Object() || object->IsChildOf(cargo->Object()));
 }
 
 void CameraSmoothFollow::Probe(const Vec3& target, float yaw) {
@@ -119,7 +117,7 @@ void CameraSmoothFollow::Probe(const Vec3& target, float yaw) {
     const platform::RayHit* nearest = nullptr;
     auto hits = world->RaycastAll(target, offset, length, filter);
     for (const platform::RayHit& hit : hits)
-        if (!hit.isTrigger && !IsTowedByTarget(hit.object) && (!nearest || hit.distance < nearest->distance))
+        if (!hit.isTrigger && !IsCarriedByTarget(hit.object) && (!nearest || hit.distance < nearest->distance))
             nearest = &hit;
     if (!nearest) return;
     _wantedHeight = nearest->point.y;

@@ -47,7 +47,7 @@ private:
     void Step(float dt);
     void ReadOrbit(float& yaw, float dt);
     void Probe(const platform::Vec3& target, float yaw);
-    bool IsTowedByTarget(platform::SceneObject* object) const;
+    bool IsCarriedByTarget(platform::SceneObject* object) const;
 
     platform::Vec3 _lastPos{0};
     platform::Vec3 _currentVelocity{0};
